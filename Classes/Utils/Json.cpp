@@ -1,0 +1,142 @@
+#include "Utils/Json.h"
+
+#include <fmt/core.h>
+#include <json/reader.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace json {
+namespace {
+
+constexpr int kMaxDepth = 100;
+
+template <class Number>
+std::optional<Number> parseWhole(const std::string& text) {
+    Number number{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc{} || stop != end) return std::nullopt;
+    return number;
+}
+
+std::optional<double> realOf(const Json::Value& value) {
+    std::optional<double> real;
+    if (value.isNumeric() || value.isBool()) real = value.asDouble();
+    if (value.isString()) real = parseWhole<double>(value.asString());
+    return real && std::isfinite(*real) ? real : std::nullopt;
+}
+
+std::optional<std::int64_t> integerOf(const Json::Value& value) {
+    if (value.type() == Json::intValue) return value.asInt64();
+    if (value.isString()) {
+        if (const auto exact = parseWhole<std::int64_t>(value.asString())) return exact;
+    }
+    const auto real = realOf(value);
+    if (!real) return std::nullopt;
+    if (*real >= 0x1p63) return std::numeric_limits<std::int64_t>::max();
+    if (*real <= -0x1p63) return std::numeric_limits<std::int64_t>::min();
+    return value.type() == Json::uintValue ? value.asInt64() : static_cast<std::int64_t>(*real);
+}
+
+}  // namespace
+
+std::optional<Json::Value> parse(std::string_view text) {
+    Json::CharReaderBuilder builder;
+    builder["stackLimit"] = kMaxDepth;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value value;
+    try {
+        if (reader->parse(text.data(), text.data() + text.size(), &value, nullptr)) return value;
+    } catch (const Json::Exception&) {
+        // The reader's way of saying "nested too deep".
+    }
+    return std::nullopt;
+}
+
+std::optional<Json::Value> parseObject(std::string_view text) {
+    auto value = parse(text);
+    if (value && !value->isObject()) value.reset();
+    return value;
+}
+
+int toInt(const Json::Value& value, int fallback) {
+    const auto number = integerOf(value);
+    return number && std::in_range<int>(*number) ? static_cast<int>(*number) : fallback;
+}
+
+std::int64_t toMoney(const Json::Value& value) {
+    return integerOf(value).value_or(0);
+}
+
+double toDouble(const Json::Value& value) {
+    return realOf(value).value_or(0);
+}
+
+bool toBool(const Json::Value& value) {
+    return toDouble(value) != 0;
+}
+
+std::string toString(const Json::Value& value) {
+    if (value.type() == Json::realValue) return fmt::format("{}", value.asDouble());
+    return value.isString() || value.isNumeric() ? value.asString() : std::string();
+}
+
+const Json::Value& get(const Json::Value& object, std::string_view key) {
+    const Json::Value* member =
+        object.isObject() ? object.find(key.data(), key.data() + key.size()) : nullptr;
+    return member ? *member : Json::Value::nullSingleton();
+}
+
+const Json::Value& at(const Json::Value& array, int index) {
+    return array.isArray() && index >= 0 ? array[index] : Json::Value::nullSingleton();
+}
+
+bool has(const Json::Value& object, std::string_view key) {
+    return !get(object, key).isNull();
+}
+
+int getInt(const Json::Value& object, std::string_view key, int fallback) {
+    return toInt(get(object, key), fallback);
+}
+
+std::int64_t getMoney(const Json::Value& object, std::string_view key) {
+    return toMoney(get(object, key));
+}
+
+double getDouble(const Json::Value& object, std::string_view key) {
+    return toDouble(get(object, key));
+}
+
+bool getBool(const Json::Value& object, std::string_view key) {
+    return toBool(get(object, key));
+}
+
+std::string getString(const Json::Value& object, std::string_view key) {
+    return toString(get(object, key));
+}
+
+const Json::Value& elements(const Json::Value& value) {
+    static const Json::Value none(Json::arrayValue);
+    return value.isArray() ? value : none;
+}
+
+const Json::Value& getArray(const Json::Value& object, std::string_view key) {
+    return elements(get(object, key));
+}
+
+std::vector<int> getInts(const Json::Value& object, std::string_view key) {
+    std::vector<int> numbers;
+    for (const auto& element : getArray(object, key)) numbers.push_back(toInt(element));
+    return numbers;
+}
+
+Json::Value object(std::initializer_list<std::pair<const char*, Json::Value>> members) {
+    Json::Value result(Json::objectValue);
+    for (const auto& [key, value] : members) result[key] = value;
+    return result;
+}
+
+}  // namespace json

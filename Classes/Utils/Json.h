@@ -1,0 +1,56 @@
+#pragma once
+
+#include <json/value.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// Readers for JSON that comes from outside. None throws: a value of the wrong type or range reads
+// like a missing one, and a number and its decimal text are the same.
+namespace json {
+
+// Nothing when the text is malformed or nested too deep.
+std::optional<Json::Value> parse(std::string_view text);
+// The same, and nothing unless the text is an object.
+std::optional<Json::Value> parseObject(std::string_view text);
+
+int toInt(const Json::Value& value, int fallback = 0);
+// Truncated toward zero and clamped to 64 bits.
+std::int64_t toMoney(const Json::Value& value);
+double toDouble(const Json::Value& value);
+bool toBool(const Json::Value& value);
+std::string toString(const Json::Value& value);
+
+// A member, or null.
+const Json::Value& get(const Json::Value& object, std::string_view key);
+// An element, or null.
+const Json::Value& at(const Json::Value& array, int index);
+bool has(const Json::Value& object, std::string_view key);
+
+int getInt(const Json::Value& object, std::string_view key, int fallback = 0);
+std::int64_t getMoney(const Json::Value& object, std::string_view key);
+double getDouble(const Json::Value& object, std::string_view key);
+bool getBool(const Json::Value& object, std::string_view key);
+std::string getString(const Json::Value& object, std::string_view key);
+
+// The value if it is an array, else an empty array: safe to loop over.
+const Json::Value& elements(const Json::Value& value);
+const Json::Value& getArray(const Json::Value& object, std::string_view key);
+std::vector<int> getInts(const Json::Value& object, std::string_view key);
+
+// json::object({{"cmd", 1004}, {"uid", uid}})
+Json::Value object(std::initializer_list<std::pair<const char*, Json::Value>> members = {});
+
+template <class Range = std::initializer_list<Json::Value>>
+Json::Value array(const Range& values = {}) {
+    Json::Value result(Json::arrayValue);
+    for (const auto& value : values) result.append(value);
+    return result;
+}
+
+}  // namespace json

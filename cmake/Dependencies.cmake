@@ -1,0 +1,12 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+
+pkg_check_modules(SDL REQUIRED QUIET IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+pkg_check_modules(PANGO REQUIRED QUIET IMPORTED_TARGET pangocairo)
+pkg_check_modules(RSVG REQUIRED QUIET IMPORTED_TARGET librsvg-2.0)
+pkg_check_modules(CURL REQUIRED QUIET IMPORTED_TARGET libcurl)
+pkg_check_modules(JSONCPP REQUIRED QUIET IMPORTED_TARGET jsoncpp)
+pkg_check_modules(PUGIXML REQUIRED QUIET IMPORTED_TARGET pugixml)
+pkg_check_modules(SECRET REQUIRED QUIET IMPORTED_TARGET libsecret-1)
+pkg_check_modules(HTTPLIB REQUIRED QUIET IMPORTED_TARGET cpp-httplib)

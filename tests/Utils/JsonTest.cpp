@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "Utils/Json.h"
+
+namespace {
+
+Json::Value holding(const std::string& value) {
+    return json::parse(R"({"k":)" + value + "}").value();
+}
+
+TEST(Json, ReadsAnyValueWithoutThrowing) {
+    constexpr auto kMost = std::numeric_limits<std::int64_t>::max();
+    const struct {
+        const char* value;
+        int asInt;
+        std::int64_t asMoney;
+        const char* asText;
+    } cases[] = {
+        {"12", 12, 12, "12"},
+        {R"("12")", 12, 12, "12"},
+        {"-12.9", -12, -12, "-12.9"},
+        {R"("12.9")", 12, 12, "12.9"},
+        {"4294967296", 0, 4294967296, "4294967296"},
+        {"-2147483649", 0, -2147483649, "-2147483649"},
+        {"9007199254740993", 0, 9007199254740993, "9007199254740993"},
+        {"18446744073709551615", 0, kMost, "18446744073709551615"},
+        {"-1e300", 0, -kMost - 1, "-1e+300"},
+        {R"("nan")", 0, 0, "nan"},
+        {R"("12 chips")", 0, 0, "12 chips"},
+        {"null", 0, 0, ""},
+        {"[1]", 0, 0, ""},
+        {R"({"k":1})", 0, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(json::getInt(holding(c.value), "k"), c.asInt);
+        EXPECT_EQ(json::getMoney(holding(c.value), "k"), c.asMoney);
+        EXPECT_EQ(json::getString(holding(c.value), "k"), c.asText);
+    }
+}
+
+TEST(Json, ContainersOfTheWrongKindAreEmpty) {
+    const auto list = json::array({1, 2});
+    EXPECT_EQ(json::getInt(list, "k", -1), -1);
+    EXPECT_TRUE(json::at(list, 2).isNull());
+    EXPECT_TRUE(json::at(list, -1).isNull());
+    EXPECT_TRUE(json::at(holding("1"), 0).isNull());
+    EXPECT_TRUE(json::getArray(holding(R"({"a":1})"), "k").empty());
+}
+
+TEST(Json, RefusesWhatIsCutShortTooDeepOrNoObject) {
+    EXPECT_FALSE(json::parse(R"({"money":5,"exp")"));
+    EXPECT_FALSE(json::parse(""));
+    EXPECT_FALSE(json::parse(std::string(5000, '[') + std::string(5000, ']')));
+    EXPECT_FALSE(json::parseObject("[1]"));
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#include "support/Sandbox.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/services/Files.h"
+
+namespace {
+
+constexpr std::int64_t kStartTime = 1709802303;  // 2024-03-07 09:05:03 UTC
+
+}  // namespace
+
+Sandbox::Sandbox() : folder_(std::filesystem::temp_directory_path() / "plk-XXXXXX") {
+    if (!mkdtemp(folder_.data())) std::abort();
+    engine::files::setWritablePath(folder_);
+
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    setenv("TZ", "UTC", 1);
+    tzset();
+
+    engine::clock::setWallTime(kStartTime);
+    engine::random::seed(1);
+}
+
+Sandbox::~Sandbox() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+}
+
+// The sanitizer runtimes look these functions up by name.
+// NOLINTBEGIN(bugprone-reserved-identifier)
+extern "C" {
+
+const char* __ubsan_default_options() {
+    return "print_stacktrace=1";
+}
+
+const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n"
+           "leak:_dri.so\n"
+           "leak:libEGL\n"
+           "leak:libdbus-1.so\n";
+}
+}
+// NOLINTEND(bugprone-reserved-identifier)
