@@ -1,0 +1,33 @@
+#pragma once
+
+#include <json/forwards.h>
+
+#include "ui/Screen.h"
+
+// The venues of the game list that stand for a group of games.
+enum VenueGroup { VENUE_VARIANTS = 101, VENUE_PRIVATE = 103 };
+
+// A screen from which the player goes to a table: the lobby, the variant list and the private tables.
+class TablePicker : public Screen {
+protected:
+    using Screen::Screen;
+
+    // The first entry of the game list with that id, or null.
+    static const Json::Value* findVenue(int vid);
+    static bool isListed(const Json::Value& venue);
+
+    // The picture of a title in the player's language.
+    static std::string titlePicture(std::string_view stem);
+    static void addTitle(engine::Node* tile, const Json::Value& venue, float y);
+    static void playOpenSound();
+
+    // Whether the venue is open and the player can afford it; if not, the player is told why.
+    bool admits(int vid);
+    // Makes the venue's game the chosen one, whether or not it admits the player.
+    bool chooseVenue(int vid);
+    // Leaves for the chosen game's table, in one of the ways of RoomEnterMode.
+    static void enterTable(int mode);
+
+    // What the shop and the not-enough-chips pop-up answer.
+    void onFunctionCallback(int code);
+};
