@@ -1,0 +1,17 @@
+# What differs from one deployment to the next. Set with -D; the code reads them from BuildSettings.h.
+set(PLK_SCRAMBLE_BYTE 0x5A CACHE STRING "XORed into every game message; must match the servers")
+set(PLK_API_HOST api.plk.example CACHE STRING "Host of the account and lobby API")
+set(PLK_IMAGE_HOST images.plk.example CACHE STRING "Host of the players' pictures")
+set(PLK_IMAGE_UPLOAD_URL http://upload.plk.example/ CACHE STRING "Base URL of picture uploads")
+set(PLK_UPLOAD_BOUNDARY PlkFormBoundary7MA4YWxkTrZu0gW CACHE STRING "30 letters and digits")
+
+set(PLK_TEST_PAY_URL http://pay.plk.invalid/service/ CACHE STRING "Base URL of the test payment service")
+set(PLK_TEST_PAY_SP_TYPE 1 CACHE STRING "Test purchase: spType")
+set(PLK_TEST_PAY_QN 10000001 CACHE STRING "Test purchase: qn")
+set(PLK_TEST_PAY_APP_ID 100 CACHE STRING "Test purchase: appId")
+set(PLK_TEST_PAY_VERSION 1.0.0.0 CACHE STRING "Test purchase: v")
+set(PLK_TEST_PAY_IMEI 123456 CACHE STRING "Test purchase: imei")
+set(PLK_TEST_PAY_IMSI 654321 CACHE STRING "Test purchase: imsi")
+set(PLK_TEST_PAY_PHONE_MODEL TestPhone CACHE STRING "Test purchase: phoneModel")
+set(PLK_TEST_PAY_SIM_SERIAL 10000000000000000001 CACHE STRING "Test purchase: simSerialNumber")
+set(PLK_TEST_PAY_PARTNER_ID 1000000000000001 CACHE STRING "Test purchase: partnerId")
