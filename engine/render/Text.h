@@ -24,6 +24,8 @@ struct TextStyle {
 
 // Bytes that are not UTF-8 show as replacement characters.
 Size measureText(std::string_view text, const TextStyle& style);
+// Where the next character would go: from the left edge, and from the top to the middle of its line.
+Vec2 measureTextEnd(std::string_view text, const TextStyle& style);
 
 // The texture is larger than measureText() by textMargin() on every side.
 TexturePtr renderText(std::string_view text, const TextStyle& style);

@@ -45,6 +45,7 @@ private:
     float fadeLength_ = 0;
     float fadeTime_ = 0;
     float frameInterval_ = 1.0f / 30;
+    bool sceneGone_ = false;
     bool paused_ = false;
     bool ended_ = false;
 };

@@ -62,7 +62,8 @@ public:
     std::vector<std::string> texts() const;
     bool showsText(std::string_view part) const;
 
-    // Saves the screen, 1280 x 720, as a PNG.
+    // The screen, drawn at 1280 x 720.
+    engine::Bitmap capture();
     void savePng(const std::string& file);
     // For looking at a test's screens: saves <name>.png if the variable PLK_SHOTS names a folder.
     void shot(std::string_view name);

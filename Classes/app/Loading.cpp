@@ -1,0 +1,32 @@
+#include "app/Loading.h"
+
+#include "ui/Screen.h"
+
+namespace {
+
+constexpr std::string_view kNodeName = "loadingview";
+constexpr int kZOrder = 10;
+constexpr engine::Color kDimming{0, 0, 0, 25};
+
+}  // namespace
+
+Loading* Loading::startLoading() {
+    return openOnScene<Loading>(kZOrder);
+}
+
+void Loading::stopLoading() {
+    const engine::Scene* scene = engine::runningScene();
+    if (Node* spinner = scene ? scene->findChild(kNodeName) : nullptr) spinner->removeFromParent();
+}
+
+void Loading::init() {
+    setName(kNodeName);
+    addChild(engine::make<engine::Panel>(engine::kScreen, kDimming));
+
+    auto* wheel = addChild(engine::make<engine::Sprite>("Loading/loading.png"));
+    wheel->setPosition(engine::kScreen.center());
+    wheel->setScale(1.1f);
+    wheel->run(engine::act::forever(engine::act::rotateBy(1, 360)));
+
+    maskSwllowTouch();
+}
