@@ -25,6 +25,7 @@ void Popup::springOpen(std::string_view backdrop) {
     root()->setScale(0);
     root()->run(act::easeElasticOut(act::scaleTo(kSpringTime, 1), kSpringPeriod));
     if (Node* panel = root()->findChild(backdrop)) {
-        panel->run(act::sequence(act::hide(), act::fadeOut(kBackdropDelay), act::show(), act::fadeIn(kBackdropFadeTime)));
+        panel->run(act::sequence(act::hide(), act::fadeOut(kBackdropDelay), act::show(),
+                                 act::fadeIn(kBackdropFadeTime)));
     }
 }

@@ -1,7 +1,8 @@
 #include "engine/layout/Element.h"
 
-#include <charconv>
 #include <pugixml.hpp>
+
+#include <charconv>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -83,7 +84,8 @@ Attributes styled(Attributes attributes, const Context& context) {
         }
     }
     for (const char* name : {"color", "outline-color", "fill", "tint"}) {
-        if (const auto value = attributes.find(name); value != attributes.end() && context.colors.contains(value->second)) {
+        if (const auto value = attributes.find(name);
+            value != attributes.end() && context.colors.contains(value->second)) {
             value->second = context.colors.at(value->second);
         }
     }
@@ -181,7 +183,8 @@ std::vector<float> Element::numbers(std::string_view name) const {
 Vec2 Element::pair(std::string_view name, Vec2 fallback, Size whole) const {
     if (!has(name)) return fallback;
     const auto words = wordsOf(text(name));
-    return words.empty() ? fallback : Vec2{lengthOf(words.front(), whole.width), lengthOf(words.back(), whole.height)};
+    return words.empty() ? fallback
+                         : Vec2{lengthOf(words.front(), whole.width), lengthOf(words.back(), whole.height)};
 }
 
 Color Element::color(std::string_view name, Color fallback) const {

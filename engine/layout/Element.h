@@ -20,7 +20,9 @@ struct Element {
 
     bool has(std::string_view name) const { return attributes.contains(name); }
     std::string text(std::string_view name) const;
-    bool flag(std::string_view name, bool fallback) const { return has(name) ? text(name) == "true" : fallback; }
+    bool flag(std::string_view name, bool fallback) const {
+        return has(name) ? text(name) == "true" : fallback;
+    }
     float number(std::string_view name, float fallback) const;
     // Every number in the attribute, whatever separates them.
     std::vector<float> numbers(std::string_view name) const;

@@ -81,7 +81,8 @@ Node* makeSlider(const Element& element, Size) {
 
 Node* makeList(const Element& element, Size size) {
     const bool horizontal = element.text("direction") == "horizontal";
-    auto* list = make<ListView>(size, horizontal ? ListView::Direction::Horizontal : ListView::Direction::Vertical);
+    auto* list =
+        make<ListView>(size, horizontal ? ListView::Direction::Horizontal : ListView::Direction::Vertical);
     list->setSpacing(element.number("spacing", 0));
     return list;
 }
@@ -100,7 +101,8 @@ Node* makeEditBox(const Element& element, Size size) {
 Node* makeNode(const Element& element, Size size) {
     static const std::map<std::string_view, Node* (*)(const Element&, Size)> kMakers = {
         {"node", [](const Element&, Size) { return make<Node>(); }},
-        {"panel", [](const Element& e, Size s) -> Node* { return make<Panel>(s, e.color("fill", kTransparent)); }},
+        {"panel",
+         [](const Element& e, Size s) -> Node* { return make<Panel>(s, e.color("fill", kTransparent)); }},
         {"image", [](const Element& e, Size) -> Node* { return makePicture<Sprite>(e); }},
         {"text", makeLabel},
         {"button", makeButton},
@@ -110,7 +112,8 @@ Node* makeNode(const Element& element, Size size) {
         {"list", makeList},
         {"edit", makeEditBox},
     };
-    if (const auto maker = kMakers.find(element.kind); maker != kMakers.end()) return maker->second(element, size);
+    if (const auto maker = kMakers.find(element.kind); maker != kMakers.end())
+        return maker->second(element, size);
     reportMissing("kind of layout element", element.kind);
     return make<Node>();
 }
@@ -151,7 +154,8 @@ float valueAt(const std::vector<float>& keys, float time) {
     if (time <= keys[0]) return keys[1];
     for (size_t next = 2; next + 1 < keys.size(); next += 2) {
         if (time >= keys[next]) continue;
-        return std::lerp(keys[next - 1], keys[next + 1], (time - keys[next - 2]) / (keys[next] - keys[next - 2]));
+        return std::lerp(keys[next - 1], keys[next + 1],
+                         (time - keys[next - 2]) / (keys[next] - keys[next - 2]));
     }
     return keys.back();
 }
@@ -170,7 +174,8 @@ Action trackOf(const Element& track) {
         reportMissing("keys or property of the track for", track.text("node"));
         return act::delay(0);
     }
-    return {keys[keys.size() - 2], [keys, set = setter->second, name = track.text("node")](Node& root) -> Action::Run {
+    return {keys[keys.size() - 2],
+            [keys, set = setter->second, name = track.text("node")](Node& root) -> Action::Run {
                 return [keys, set, node = Weak(root.descendant(name))](float time) {
                     if (node) set(*node, valueAt(keys, time));
                 };

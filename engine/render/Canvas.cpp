@@ -22,9 +22,9 @@ struct Upload {
 };
 
 SDL_BlendMode premultipliedBlending() {
-    static const SDL_BlendMode mode =
-        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    static const SDL_BlendMode mode = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     return mode;
 }
 
@@ -39,7 +39,9 @@ Color times(Color a, Color b) {
 Bitmap halved(const Bitmap& full) {
     Bitmap half{(full.width + 1) / 2, (full.height + 1) / 2, {}};
     half.pixels.resize(static_cast<size_t>(half.width) * half.height);
-    const auto average = [](std::uint32_t a, std::uint32_t b) { return (a & b) + (((a ^ b) & 0xFEFEFEFE) >> 1); };
+    const auto average = [](std::uint32_t a, std::uint32_t b) {
+        return (a & b) + (((a ^ b) & 0xFEFEFEFE) >> 1);
+    };
     std::uint32_t* out = half.pixels.data();
     for (int y = 0; y < full.height; y += 2) {
         const std::uint32_t* upper = &full.pixels[static_cast<size_t>(y) * full.width];
@@ -54,8 +56,8 @@ Bitmap halved(const Bitmap& full) {
 
 SDL_Texture* createTexture(SDL_Renderer* renderer, const Bitmap& bitmap) {
     if (bitmap.pixels.empty()) return nullptr;
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                             bitmap.width, bitmap.height);
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -99,7 +101,8 @@ void Canvas::draw(const Texture& texture, Rect area, Rect part) {
     const float stretch = std::max(area.width / std::abs(part.width * texture.size().width),
                                    area.height / std::abs(part.height * texture.size().height));
     const float zoom = std::max(state_.toPixels.xAxis.length(), state_.toPixels.yAxis.length());
-    if (SDL_Texture* uploaded = upload(texture, stretch * zoom)) submit(uploaded, corners(area, part), state_.tint);
+    if (SDL_Texture* uploaded = upload(texture, stretch * zoom))
+        submit(uploaded, corners(area, part), state_.tint);
 }
 
 void Canvas::drawFan(const Texture& texture, std::span<const Vertex> vertices) {
@@ -133,11 +136,14 @@ void Canvas::submit(SDL_Texture* texture, std::span<const Vertex> fan, Color col
     for (size_t i = 2; i < fan.size(); ++i) {
         for (const Vertex& vertex : {fan[0], fan[i - 1], fan[i]}) {
             const Vec2 pixel = state_.toPixels(vertex.point);
-            const Vec2 texel{std::clamp(vertex.inTexture.x, 0.0f, 1.0f), std::clamp(1 - vertex.inTexture.y, 0.0f, 1.0f)};
-            triangles.push_back({{pixel.x, pixel.y}, {color.r, color.g, color.b, color.a}, {texel.x, texel.y}});
+            const Vec2 texel{std::clamp(vertex.inTexture.x, 0.0f, 1.0f),
+                             std::clamp(1 - vertex.inTexture.y, 0.0f, 1.0f)};
+            triangles.push_back(
+                {{pixel.x, pixel.y}, {color.r, color.g, color.b, color.a}, {texel.x, texel.y}});
         }
     }
-    SDL_RenderGeometry(renderer_.get(), texture, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);
+    SDL_RenderGeometry(renderer_.get(), texture, triangles.data(), static_cast<int>(triangles.size()),
+                       nullptr, 0);
 }
 
 }  // namespace engine

@@ -11,7 +11,8 @@ using CairoSurface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_de
 // A view of the bitmap's pixels for Cairo.
 inline CairoSurface surfaceOf(Bitmap& bitmap) {
     return {cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()),
-                                                CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height, bitmap.width * 4),
+                                                CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height,
+                                                bitmap.width * 4),
             cairo_surface_destroy};
 }
 

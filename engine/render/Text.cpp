@@ -90,7 +90,8 @@ Vec2 measureTextEnd(std::string_view text, const TextStyle& style) {
     const auto length = static_cast<int>(std::string_view(pango_layout_get_text(layout.get())).size());
     PangoRectangle caret;
     pango_layout_get_cursor_pos(layout.get(), length, &caret, nullptr);
-    return Vec2{static_cast<float>(caret.x) / PANGO_SCALE - extentsOf(layout).x, (caret.y + caret.height / 2.0f) / PANGO_SCALE};
+    return Vec2{static_cast<float>(caret.x) / PANGO_SCALE - extentsOf(layout).x,
+                (caret.y + caret.height / 2.0f) / PANGO_SCALE};
 }
 
 // Room for the outline, and for marks that reach beyond their line.

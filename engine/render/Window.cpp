@@ -15,7 +15,9 @@ constexpr int kStartHeight = 720;
 // From screen coordinates to those of a surface whose y grows downwards.
 Transform letterbox(int width, int height) {
     const float scale = std::min(width / kScreen.width, height / kScreen.height);
-    return {{scale, 0}, {0, -scale}, {(width - kScreen.width * scale) / 2, (height + kScreen.height * scale) / 2}};
+    return {{scale, 0},
+            {0, -scale},
+            {(width - kScreen.width * scale) / 2, (height + kScreen.height * scale) / 2}};
 }
 
 Transform letterbox(SDL_Window* window) {
@@ -49,8 +51,9 @@ Window::Window(const ViewSettings& settings) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, settings.stencilBits);
 
     for (const Uint32 openGl : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
-        window_ = SDL_CreateWindow(settings.name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStartWidth,
-                                   kStartHeight, openGl | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        window_ = SDL_CreateWindow(settings.name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   kStartWidth, kStartHeight,
+                                   openGl | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (window_) break;
     }
     SDL_Renderer* renderer = window_ ? SDL_CreateRenderer(window_, -1, 0) : nullptr;
@@ -89,14 +92,15 @@ Bitmap Window::capture() {
     Bitmap bitmap;
     SDL_GetRendererOutputSize(renderer_.get(), &bitmap.width, &bitmap.height);
     bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * bitmap.height);
-    SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), bitmap.width * 4);
+    SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
+                         bitmap.width * 4);
     return bitmap;
 }
 
 bool Window::savePng(const std::string& file) {
     Bitmap bitmap = capture();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32,
-                                                              bitmap.width * 4, SDL_PIXELFORMAT_RGB888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        bitmap.pixels.data(), bitmap.width, bitmap.height, 32, bitmap.width * 4, SDL_PIXELFORMAT_RGB888);
     const bool saved = surface && !bitmap.pixels.empty() && IMG_SavePNG(surface, file.c_str()) == 0;
     SDL_FreeSurface(surface);
     return saved;

@@ -17,7 +17,9 @@ template <class Begin>
 Action tween(float seconds, Begin begin) {
     seconds = std::max(seconds, 0.0f);
     return {seconds, [seconds, begin](Node& node) -> Action::Run {
-                return [seconds, apply = begin(node)](float time) mutable { apply(seconds > 0 ? time / seconds : 1); };
+                return [seconds, apply = begin(node)](float time) mutable {
+                    apply(seconds > 0 ? time / seconds : 1);
+                };
             }};
 }
 
@@ -106,7 +108,8 @@ Action bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 target) {
     return tween(seconds, [=](Node& node) {
         return [=, &node, from = node.position()](float t) {
             const Vec2 middle = mix(control1, control2, t);
-            node.setPosition(mix(mix(mix(from, control1, t), middle, t), mix(middle, mix(control2, target, t), t), t));
+            node.setPosition(
+                mix(mix(mix(from, control1, t), middle, t), mix(middle, mix(control2, target, t), t), t));
         };
     });
 }
@@ -137,7 +140,9 @@ Action skewTo(float seconds, float degreesX, float degreesY) {
 
 Action fadeTo(float seconds, int opacity) {
     return tween(seconds, [=](Node& node) {
-        return [=, &node, from = node.opacity()](float t) { node.setOpacity(std::lround(std::lerp(from, opacity, t))); };
+        return [=, &node, from = node.opacity()](float t) {
+            node.setOpacity(std::lround(std::lerp(from, opacity, t)));
+        };
     });
 }
 
@@ -172,7 +177,8 @@ Action sequence(std::vector<Action> steps) {
     float duration = 0;
     for (const Action& step : steps) duration += step.duration;
     const auto shared = std::make_shared<const std::vector<Action>>(std::move(steps));
-    return chain(duration, shared->size(), [shared](size_t index) -> const Action& { return (*shared)[index]; });
+    return chain(duration, shared->size(),
+                 [shared](size_t index) -> const Action& { return (*shared)[index]; });
 }
 
 Action spawn(std::vector<Action> parts) {
@@ -196,7 +202,8 @@ Action repeat(Action action, int times) {
 
 Action forever(Action action) {
     if (action.duration <= 0) return action;
-    return chain(kForever, std::numeric_limits<size_t>::max(), [action](size_t) -> const Action& { return action; });
+    return chain(kForever, std::numeric_limits<size_t>::max(),
+                 [action](size_t) -> const Action& { return action; });
 }
 
 Action easeSineOut(Action action) {
@@ -204,7 +211,8 @@ Action easeSineOut(Action action) {
 }
 
 Action easeElasticOut(Action action, float period) {
-    return ease(std::move(action), [period](float t) { return 1 - std::exp2(-10 * t) * std::cos(2 * kPi * t / period); });
+    return ease(std::move(action),
+                [period](float t) { return 1 - std::exp2(-10 * t) * std::cos(2 * kPi * t / period); });
 }
 
 Action easeInOut(Action action, float rate) {

@@ -53,7 +53,8 @@ private:
             case SDL_MOUSEWHEEL: return input::wheel(pointer_, event.wheel.preciseY - event.wheel.preciseX);
             case SDL_TEXTINPUT: return input::typeText(event.text.text);
             case SDL_KEYDOWN: return handleEditingKey(event.key.keysym);
-            case SDL_KEYUP: return input::keyReleased(event.key.keysym.sym == SDLK_ESCAPE ? Key::Back : Key::Other);
+            case SDL_KEYUP:
+                return input::keyReleased(event.key.keysym.sym == SDLK_ESCAPE ? Key::Back : Key::Other);
             default: return;
         }
     }

@@ -74,7 +74,8 @@ void Director::draw(Canvas& canvas) {
     if (Scene* scene = progress < 0.5f ? leaving_ : running_) scene->drawTree(canvas);
     if (isFading()) {
         const float darkness = 1 - std::abs(2 * progress - 1);
-        canvas.fill({0, 0, kScreen.width, kScreen.height}, {0, 0, 0, static_cast<std::uint8_t>(255 * darkness)});
+        canvas.fill({0, 0, kScreen.width, kScreen.height},
+                    {0, 0, 0, static_cast<std::uint8_t>(255 * darkness)});
     }
     if (overlay_) overlay_->drawTree(canvas);
 }

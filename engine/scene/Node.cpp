@@ -150,7 +150,8 @@ Node* Node::childTagged(int tag) const {
 Node* Node::descendantNamed(std::string_view name) const {
     const size_t slash = name.find('/');
     for (Node* child : children()) {
-        Node* found = child->name_ == name.substr(0, slash) ? child : child->descendantNamed(name.substr(0, slash));
+        Node* found =
+            child->name_ == name.substr(0, slash) ? child : child->descendantNamed(name.substr(0, slash));
         if (found) return slash == name.npos ? found : found->childAt(name.substr(slash + 1));
     }
     return nullptr;
@@ -207,7 +208,8 @@ void Node::drawTree(Canvas& canvas) {
     if (clips_ && !canvas.clip(box())) return;
 
     const auto drawChild = [&](Node* child) {
-        const bool clippedAway = clips_ && !child->box().empty() && child->boundsInParent().intersection(box()).empty();
+        const bool clippedAway =
+            clips_ && !child->box().empty() && child->boundsInParent().intersection(box()).empty();
         if (!clippedAway) child->drawTree(canvas);
     };
     const auto front = std::ranges::partition_point(children(), [](Node* child) { return child->z_ < 0; });

@@ -63,11 +63,13 @@ void TextBlock::draw(Canvas& canvas, Rect area, Align horizontal, Align vertical
     const Size text{whole.width - 2 * margin_, whole.height - 2 * margin_};
     const float scale = text.width > 0 ? scaleToFit(text, room, std::min(style_.size, text.height)) : 1;
     const float left = place(area.x, area.width, text.width * scale, horizontal);
-    const float bottom = area.top() - text.height * scale - place(0, area.height, text.height * scale, vertical);
+    const float bottom =
+        area.top() - text.height * scale - place(0, area.height, text.height * scale, vertical);
 
     const Canvas::Scope scope(canvas);
     canvas.tint(tint);
-    canvas.draw(*texture_, {left - margin_ * scale, bottom - margin_ * scale, whole.width * scale, whole.height * scale});
+    canvas.draw(*texture_, {left - margin_ * scale, bottom - margin_ * scale, whole.width * scale,
+                            whole.height * scale});
 }
 
 Label::Label(std::string_view text, const TextStyle& style) {

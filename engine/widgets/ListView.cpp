@@ -69,7 +69,8 @@ void ListView::arrange() {
     float start = -offset_;
     for (Node* row : children()) {
         const Rect bounds = row->boundsInParent();
-        const Vec2 topLeft = direction_ == Direction::Vertical ? Vec2{0, size().height - start} : Vec2{start, size().height};
+        const Vec2 topLeft =
+            direction_ == Direction::Vertical ? Vec2{0, size().height - start} : Vec2{start, size().height};
         row->setPosition(row->position() + topLeft - Vec2{bounds.x, bounds.top()});
         start += lengthOf(bounds) + spacing_;
     }
@@ -129,7 +130,8 @@ bool ListView::follow(TouchPhase phase, const Touch& touch) {
             return false;
         case TouchPhase::Moved: drag(touch); return dragging_;
         case TouchPhase::Ended:
-            if (!wasDragging && selected_ >= 0 && indexAt(touch.location) == selected_) report(ListEvent::SelectionEnded);
+            if (!wasDragging && selected_ >= 0 && indexAt(touch.location) == selected_)
+                report(ListEvent::SelectionEnded);
             break;
         case TouchPhase::Cancelled: break;
     }
@@ -145,7 +147,8 @@ void ListView::drag(const Touch& touch) {
         frameDistance_ = 0;
         schedule(kCoastTimer, 0, [this](float seconds) { coast(seconds); });
     }
-    const float distance = along(fromScreen(touch.location) - fromScreen(std::exchange(lastPoint_, touch.location)));
+    const float distance =
+        along(fromScreen(touch.location) - fromScreen(std::exchange(lastPoint_, touch.location)));
     frameDistance_ += distance;
     scrollBy(distance);
 }

@@ -11,7 +11,8 @@ SliderBase::SliderBase(std::string_view track, std::string_view fill, std::strin
 
 Rect SliderBase::knobBox() const {
     const Size knob = knob_ ? knob_->size() : Size{};
-    return {size().width * fraction() - knob.width / 2, (size().height - knob.height) / 2, knob.width, knob.height};
+    return {size().width * fraction() - knob.width / 2, (size().height - knob.height) / 2, knob.width,
+            knob.height};
 }
 
 bool SliderBase::contains(Vec2 screenPoint) const {

@@ -75,7 +75,8 @@ void Sprite::drawPicture(Canvas& canvas, const TexturePtr& texture, Color tint) 
         return Rect{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
     };
     for (int j = 0; j < 3; ++j) {
-        for (int i = 0; i < 3; ++i) canvas.draw(*texture, cell(x.node, y.node, i, j), cell(x.picture, y.picture, i, j));
+        for (int i = 0; i < 3; ++i)
+            canvas.draw(*texture, cell(x.node, y.node, i, j), cell(x.picture, y.picture, i, j));
     }
 }
 

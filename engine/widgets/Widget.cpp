@@ -17,7 +17,9 @@ void Widget::onTouch(std::function<void(TouchPhase)> listener) {
 
 TouchListener Widget::touchListener() {
     if (TouchListener custom = Node::touchListener(); custom.began || !touchable_) return custom;
-    const auto tracking = [this](TouchPhase phase) { return [this, phase](const Touch& touch) { track(phase, touch); }; };
+    const auto tracking = [this](TouchPhase phase) {
+        return [this, phase](const Touch& touch) { track(phase, touch); };
+    };
     return {.began =
                 [this](const Touch& touch) {
                     if (!takes(touch)) return false;

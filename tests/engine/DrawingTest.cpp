@@ -44,7 +44,9 @@ TEST(Drawing, ClipsFadesAndSweeps) {
 }
 
 TEST(Drawing, APictureIsCutToItsMask) {
-    const Bitmap cut = cutToMask(loadTexture("Ui/background.png"), loadTexture("Ui/round.png"), {50, 50}, {50, 50})->pixels();
+    const Bitmap cut =
+        cutToMask(loadTexture("Ui/background.png"), loadTexture("Ui/round.png"), {50, 50}, {50, 50})
+            ->pixels();
     EXPECT_EQ(cut.pixels.front() >> 24, 0u);
     EXPECT_GT(cut.pixels[25 * 50 + 25] >> 24, 200u);
 }
@@ -57,7 +59,8 @@ TEST(Drawing, TheGalleryHasEveryPictureAndScript) {
     const auto* line = place(make<Label>("₹1,23,456 नमस्ते স্বাগতম 复制成功 😀", large), {960, 990});
 
     for (const int i : {0, 1, 2}) {
-        auto* button = make<Button>("Ui/button_green.png", "Ui/button_green_pressed.png", "Ui/button_green_disabled.png");
+        auto* button = make<Button>("Ui/button_green.png", "Ui/button_green_pressed.png",
+                                    "Ui/button_green_disabled.png");
         place(button, {260.0f + 340 * i, 850}, {300, 96})->setInsets({40, 40, 40, 40});
         button->setTitle(i == 0 ? "A title too long for its button" : "Deal");
         button->setHighlighted(i == 1);

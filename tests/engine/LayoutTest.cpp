@@ -18,13 +18,16 @@ protected:
         write("styles", R"(<styles><color name="gold" value="#ffcc00"/>
                            <style name="big" font="60" color="gold"/></styles>)");
     }
-    static void write(const std::string& name, std::string_view xml) { files::write("layouts/" + name + ".xml", xml); }
+    static void write(const std::string& name, std::string_view xml) {
+        files::write("layouts/" + name + ".xml", xml);
+    }
 
     Stage stage;
 };
 
 TEST_F(LayoutTest, IncludesRepeatsAndStylesAreWorkedIn) {
-    write("Seat", R"(<layout font="20"><text name="Text_{n}" style="big" font="{font}" at="50% 100%-10"/></layout>)");
+    write("Seat",
+          R"(<layout font="20"><text name="Text_{n}" style="big" font="{font}" at="50% 100%-10"/></layout>)");
     write("Table", R"(<layout size="400 200">
                         <repeat count="2" from="1" step="30 0"><include file="Seat" n="{i}"/></repeat></layout>)");
     const auto* label = loadLayout("Table.csb")->child<Label>("Text_2");
@@ -51,7 +54,8 @@ TEST_F(LayoutTest, WhatIsMissingIsReportedByNameAndDoesNotCrash) {
     setMissingHandler([&](std::string_view line) { reports.emplace_back(line); });
     loadLayout("None.csb")->child<Sprite>("Image_1")->setPicture("none.png");
     using testing::HasSubstr;
-    EXPECT_THAT(reports, testing::ElementsAre(HasSubstr("None.xml"), HasSubstr("Image_1"), HasSubstr("none.png")));
+    EXPECT_THAT(reports,
+                testing::ElementsAre(HasSubstr("None.xml"), HasSubstr("Image_1"), HasSubstr("none.png")));
 }
 
 }  // namespace

@@ -71,10 +71,10 @@ TEST_F(SceneTest, ChildrenAreOrderedByZThenByInsertionAndSoughtByDepth) {
 
 TEST_F(SceneTest, ActionsKeepTheirOrderAndEndExactly) {
     const Weak node = add();
-    node->run(act::sequence(
-        act::spawn(act::easeElasticOut(act::moveTo(0.5f, {100, 50})), act::fadeOut(0), act::call(note("begun"))),
-        act::repeat(act::sequence(act::moveBy(0.01f, {1, 0}), act::call(note("hop"))), 2), act::delay(0.5f),
-        act::removeSelf(), act::call(note("gone"))));
+    node->run(act::sequence(act::spawn(act::easeElasticOut(act::moveTo(0.5f, {100, 50})), act::fadeOut(0),
+                                       act::call(note("begun"))),
+                            act::repeat(act::sequence(act::moveBy(0.01f, {1, 0}), act::call(note("hop"))), 2),
+                            act::delay(0.5f), act::removeSelf(), act::call(note("gone"))));
     stage.wait(1);
     EXPECT_EQ(node->position(), (Vec2{102, 50}));
     EXPECT_EQ(node->opacity(), 0);

@@ -92,7 +92,8 @@ void Stage::tap(std::string_view path) {
 }
 
 void Stage::tap(Node* node) {
-    if (!node || !node->isShown()) return engine::reportMissing("node to tap", node ? node->name() + " (hidden)" : "null");
+    if (!node || !node->isShown())
+        return engine::reportMissing("node to tap", node ? node->name() + " (hidden)" : "null");
     tapAt(node->toScreen(node->size().center()));
 }
 
@@ -129,7 +130,8 @@ bool Stage::isShown(std::string_view path) const {
 }
 
 int Stage::count(std::string_view name) const {
-    return static_cast<int>(std::ranges::count_if(nodes(), [&](Node* node) { return matches(node, name) && node->isShown(); }));
+    return static_cast<int>(
+        std::ranges::count_if(nodes(), [&](Node* node) { return matches(node, name) && node->isShown(); }));
 }
 
 std::string Stage::text(std::string_view path) const {
@@ -147,7 +149,8 @@ std::vector<std::string> Stage::texts() const {
 }
 
 bool Stage::showsText(std::string_view part) const {
-    return std::ranges::any_of(texts(), [part](const std::string& text) { return text.find(part) != text.npos; });
+    return std::ranges::any_of(texts(),
+                               [part](const std::string& text) { return text.find(part) != text.npos; });
 }
 
 engine::Bitmap Stage::capture() {
