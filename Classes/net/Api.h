@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "Utils/Json.h"
+
+namespace engine {
+class Object;
+}
+
+// A call to the account and lobby API:
+//
+//     api::post("TaskGet", json::object({{"tid", id}}), {.owner = this, .spinner = true},
+//               [this](const Json::Value& result) { showClaimed(result); });
+//
+// An answer is a success when its "ret" is 0 and its "status" 200; any other shows its "message" as a
+// short toast. Handlers may post again, also under their own tag.
+namespace api {
+
+using Handler = std::function<void(const Json::Value&)>;
+
+// How a call differs from the plain one. Name the members in this order.
+struct Options {
+    // Once the owner has been closed or destroyed, the answer shows no toast and reaches only `apply`.
+    engine::Object* owner = nullptr;
+    // Covers the running scene until the answer, which takes it away whatever became of the owner.
+    bool spinner = false;
+    // A failed transfer shows "Network is unreachable" instead of nothing.
+    bool networkToast = false;
+    // Whether "ret" 0 with another "status" than 200 shows the "message".
+    bool statusToast = true;
+
+    // Whether "action", "uid" and "ver" are added to parameters that lack them.
+    bool addsAction = true;
+    bool addsUid = true;
+    bool addsVer = true;
+    // The action, unless set.
+    std::string tag;
+
+    // Gets the "resultMap" of a success before `onResult` does, even when the owner has gone: the
+    // place for changes to the model.
+    Handler apply;
+    // Gets the whole answer when "ret" is not 0, in place of the toast.
+    Handler onRefused;
+    // Gets every whole answer, in place of all tests of "ret" and "status".
+    Handler onAnswer;
+    // Runs last, however the call ended.
+    std::function<void()> onFinished;
+};
+
+// `onResult` gets the "resultMap" of a success. While a call with the same tag is out, nothing is sent
+// and no second spinner shows: this call's options and handlers take over that one's answer.
+void post(const std::string& action, Json::Value parameters = {}, Options options = {},
+          Handler onResult = {});
+
+bool isPending(const std::string& tag);
+
+// For `onRefused` and `onAnswer`: the answer's "message" as a short toast.
+void showMessage(const Json::Value& answer);
+
+}  // namespace api
