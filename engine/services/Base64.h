@@ -5,7 +5,10 @@
 
 namespace engine {
 
-// The standard alphabet of RFC 4648, padded, on one line.
+inline constexpr std::string_view kBase64Alphabet =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// As in RFC 4648: padded, on one line.
 std::string base64Encode(std::string_view bytes);
 
 }  // namespace engine

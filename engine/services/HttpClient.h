@@ -45,6 +45,8 @@ Timeouts& timeouts();
 
 // The requests that the transport has not finished. At 0, every completion is due by the next frame.
 int transfersInFlight();
+// Blocks until that count is 0: for a harness that runs against a real server.
+void waitForTransfers();
 
 // Whether both addresses have the same scheme, host and port.
 bool sameOrigin(std::string_view url, std::string_view otherUrl);

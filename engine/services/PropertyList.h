@@ -8,7 +8,7 @@ namespace engine {
 
 using PropertyList = std::map<std::string, std::string, std::less<>>;
 
-// The plain values of an XML property list's top dictionary, as texts. A file that is absent or
+// The strings and numbers of an XML property list's top dictionary, as texts. A file that is absent or
 // malformed is reported as missing and reads as empty.
 PropertyList readPropertyList(std::string_view path);
 
