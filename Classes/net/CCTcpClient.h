@@ -75,9 +75,10 @@ public:
     void sendCodeData(std::string_view text);
     // For FRAME_HEADER_BE. Gives the request's sequence number, or -1 when it is refused.
     std::int64_t send_data_pb(std::string body, int cmd, std::int64_t seq);
-    // A sequence number of 0 becomes the current time. Gives the one used.
+    // A sequence number of 0 becomes the current time. Gives the one used, or -1 when put() refuses.
     std::int64_t create_request(TcpRequestKind kind, std::string data, int cmd = -1, std::int64_t seq = 0);
-    void put(CCTcpRequest request);
+    // False, and the request is dropped, when its data would not fit a frame.
+    bool put(CCTcpRequest request);
 
     // The oldest event, or null. Never waits.
     std::unique_ptr<CCTcpResponse> get();
@@ -106,6 +107,7 @@ private:
     [[noreturn]] void responseThreadMain();
     bool read_res(Connection& connection);
 
+    // With the mutex held.
     void closeConnection();
 
     const int key_;
