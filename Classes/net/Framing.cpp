@@ -129,7 +129,7 @@ std::optional<CCTcpResponse> Reader::UnPackHeader2() {
     if (!frame) return std::nullopt;
 
     const std::string body = frame->substr(kHeader2Size);
-    return CCTcpResponse{.data = mode_ == FRAME_HEADER2_BASE64 ? engine::base64::encode(body) : body,
+    return CCTcpResponse{.data = mode_ == FRAME_HEADER2_BASE64 ? engine::base64Encode(body) : body,
                          .cmd = static_cast<int>(readLittleEndian(*frame, 0))};
 }
 
@@ -141,7 +141,7 @@ std::optional<CCTcpResponse> Reader::UnPackHeader3() {
     if (!frame) return std::nullopt;
 
     const auto sequence = static_cast<std::int16_t>(readLittleEndian(*frame, kHeader3SequenceOffset, 2));
-    return CCTcpResponse{.data = engine::base64::encode(frame->substr(kHeader3Size)),
+    return CCTcpResponse{.data = engine::base64Encode(frame->substr(kHeader3Size)),
                          .cmd = static_cast<int>(readLittleEndian(*frame, 0)),
                          .seq = sequence,
                          .extra = sequence};

@@ -1,6 +1,7 @@
 #include "net/JPacket.h"
 
 #include "Utils/Json.h"
+#include "Utils/Loggable.h"
 #include "app/DebugLog.h"
 #include "net/Frame.h"
 

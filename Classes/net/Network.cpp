@@ -78,7 +78,8 @@ int openSocket(const addrinfo& address, bool anyFamily) {
 // Over IPv4 alone only the host's first address is tried.
 int connectTo(const std::string& host, int port, int timeout, bool anyFamily) {
     const Addresses addresses = resolve(host, port, anyFamily ? AF_UNSPEC : AF_INET);
-    for (const addrinfo* address = addresses.get(); address; address = anyFamily ? address->ai_next : nullptr) {
+    for (const addrinfo* address = addresses.get(); address;
+         address = anyFamily ? address->ai_next : nullptr) {
         const int socket = openSocket(*address, anyFamily);
         if (socket < 0) continue;
         if (Network::connect_nonb(socket, address->ai_addr, address->ai_addrlen, timeout) == 0) return socket;

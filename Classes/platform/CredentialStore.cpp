@@ -44,8 +44,8 @@ void eraseFromFile(const std::string& name) {
 
 void store(const std::string& name, const std::string& secret) {
     const std::string label = "PLK " + name;
-    if (secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(), nullptr,
-                                   nullptr, "folder", folder(), "name", name.c_str(), nullptr)) {
+    if (secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(),
+                                   nullptr, nullptr, "folder", folder(), "name", name.c_str(), nullptr)) {
         eraseFromFile(name);
         return;
     }
@@ -56,7 +56,8 @@ void store(const std::string& name, const std::string& secret) {
 
 std::string load(const std::string& name) {
     // The file comes first: it has an entry only when the service refused the latest value.
-    if (const Json::Value secrets = readFile(); json::has(secrets, name)) return json::getString(secrets, name);
+    if (const Json::Value secrets = readFile(); json::has(secrets, name))
+        return json::getString(secrets, name);
 
     const std::unique_ptr<gchar, decltype(&secret_password_free)> secret(
         secret_password_lookup_sync(&kSchema, nullptr, nullptr, "folder", folder(), "name", name.c_str(),

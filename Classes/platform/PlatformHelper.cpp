@@ -1,6 +1,7 @@
 #include "platform/PlatformHelper.h"
 
 #include "Utils/Json.h"
+#include "Utils/Loggable.h"
 #include "Utils/Utils.h"
 #include "app/DebugLog.h"
 #include "app/GameModel.h"
@@ -180,8 +181,8 @@ int PlatformHelper::applePay1(Text mode, Text orderId, Text orderName, int fee) 
     return 1;
 }
 
-int PlatformHelper::applePay2(Text mode, Text partnerId, Text prepayId, Text nonce, Text /*package*/, Text sign,
-                              int timestamp) {
+int PlatformHelper::applePay2(Text mode, Text partnerId, Text prepayId, Text nonce, Text /*package*/,
+                              Text sign, int timestamp) {
     if (mode == "App") wxPay(partnerId.c_str(), prepayId.c_str(), nonce.c_str(), timestamp, sign.c_str());
     return 1;
 }

@@ -1,11 +1,10 @@
-#include "net/Frame.h"
-
 #include <gmock/gmock.h>
 
 #include "BuildSettings.h"
 #include "Utils/Json.h"
 #include "app/GameModel.h"
 #include "engine/core/Log.h"
+#include "net/Frame.h"
 #include "net/Framing.h"
 #include "net/JPacket.h"
 
@@ -81,10 +80,14 @@ TEST(Framing, ReadsEachModeOneByteAtATime) {
         {FRAME_HEADER_BE, bigEndianFrame(2, "hi"), {.data = "hi", .cmd = 2, .seq = 9}},
         {FRAME_HEADER2, "\7\0\0\0\2\0\0\0hi"s, {.data = "hi", .cmd = 7}},
         {FRAME_HEADER2_BASE64, "\7\0\0\0\2\0\0\0hi"s, {.data = "aGk=", .cmd = 7}},
-        {FRAME_HEADER3_BASE64, "\7\0\0\0\2\0uuuu\xFE\xFFhi"s, {.data = "aGk=", .cmd = 7, .seq = -2, .extra = -2}},
+        {FRAME_HEADER3_BASE64,
+         "\7\0\0\0\2\0uuuu\xFE\xFFhi"s,
+         {.data = "aGk=", .cmd = 7, .seq = -2, .extra = -2}},
         {FRAME_HEADER3_BASE64, "\7\0\0\0\0\0uuuu\1\0"s, {.cmd = 7, .seq = 1, .extra = 1}},
     };
-    const auto fields = [](const CCTcpResponse& r) { return std::tuple(r.kind, r.data, r.cmd, r.seq, r.extra); };
+    const auto fields = [](const CCTcpResponse& r) {
+        return std::tuple(r.kind, r.data, r.cmd, r.seq, r.extra);
+    };
     for (const auto& [mode, stream, expected] : cases) {
         SCOPED_TRACE(mode);
         framing::Reader reader(mode);

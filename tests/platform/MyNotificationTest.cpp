@@ -1,9 +1,8 @@
-#include "app/MyNotification.h"
-
 #include <gmock/gmock.h>
 
 #include <thread>
 
+#include "app/MyNotification.h"
 #include "engine/core/Scheduler.h"
 
 using testing::ElementsAre;

@@ -1,5 +1,3 @@
-#include "platform/PlatformHelper.h"
-
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -7,6 +5,7 @@
 #include "Utils/Json.h"
 #include "app/GameModel.h"
 #include "engine/services/Files.h"
+#include "platform/PlatformHelper.h"
 #include "support/BridgeRecorder.h"
 
 namespace fs = std::filesystem;
@@ -23,9 +22,9 @@ Json::Value sentJson(std::string_view command) {
 TEST(PlatformHelper, ToastsAndAnnouncesACopy) {
     PlatformHelper::showToast("long", 2);
     PlatformHelper::sdkDoForVoid_C("copyToPasteboard", "123");
-    EXPECT_THAT(BridgeRecorder::calls(), ElementsAre(Call{"showToast_Long", "long"},
-                                                     Call{"showToast_Short", "复制成功"},
-                                                     Call{"copyToPasteboard", "123"}));
+    EXPECT_THAT(BridgeRecorder::calls(),
+                ElementsAre(Call{"showToast_Long", "long"}, Call{"showToast_Short", "复制成功"},
+                            Call{"copyToPasteboard", "123"}));
 }
 
 TEST(PlatformHelper, VibratesOnlyWhileTheSwitchIsOn) {
@@ -49,9 +48,9 @@ TEST(PlatformHelper, PassesPaymentsOn) {
         PlatformHelper::applePay1(mode, "o1", "Chips", 5);
         PlatformHelper::applePay2(mode, "partner", "prepay", "nonce", "package", "sign", 77);
     }
-    EXPECT_THAT(BridgeRecorder::calls(), ElementsAre(Call{"aliPay", "o1,Chips,5"},
-                                                     Call{"wxPay", "partner,prepay,nonce,77,sign"},
-                                                     Call{"zfb", "o1"}));
+    EXPECT_THAT(BridgeRecorder::calls(),
+                ElementsAre(Call{"aliPay", "o1,Chips,5"}, Call{"wxPay", "partner,prepay,nonce,77,sign"},
+                            Call{"zfb", "o1"}));
 }
 
 TEST(PlatformHelper, MakesTheFolderForAPicture) {

@@ -7,6 +7,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/services/Files.h"
+#include "net/Network.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ Sandbox::Sandbox() : folder_(std::filesystem::temp_directory_path() / "plk-XXXXX
 
     engine::clock::setWallTime(kStartTime);
     engine::random::seed(1);
+    Network::setRetryPause({});
 }
 
 Sandbox::~Sandbox() {

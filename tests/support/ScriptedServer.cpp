@@ -8,27 +8,12 @@
 #include <unistd.h>
 
 #include <array>
-#include <chrono>
-#include <thread>
+#include <utility>
 
 #include "Utils/Json.h"
-#include "net/CCTcpClient.h"
 #include "net/Network.h"
 
 namespace {
-
-using namespace std::chrono_literals;
-
-constexpr auto kPatience = 30s;
-
-template <class Condition>
-void waitInRealTime(const char* what, Condition condition) {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (!condition()) {
-        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "still waiting for " << what;
-        std::this_thread::sleep_for(100us);
-    }
-}
 
 bool hasSentEverything(int socket) {
     int unsent = 0;
@@ -36,10 +21,6 @@ bool hasSentEverything(int socket) {
 }
 
 }  // namespace
-
-void waitForQuietClients() {
-    waitInRealTime("the TCP clients", CCTcpClient::allQuiet);
-}
 
 ScriptedServer::ScriptedServer() : listener_(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -72,7 +53,7 @@ void ScriptedServer::push(const Json::Value& message) {
 void ScriptedServer::pushBytes(std::string_view bytes) {
     ASSERT_TRUE(isConnected()) << "no client to push to";
     EXPECT_TRUE(Network::writeAll(connection_, bytes));
-    waitInRealTime("the client to take a push", [this] { return hasSentEverything(connection_); });
+    waitInRealTime("a client that takes a push", [this] { return hasSentEverything(connection_); });
     waitForQuietClients();
 }
 

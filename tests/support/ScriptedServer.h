@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "net/Frame.h"
+#include "support/RealTime.h"
 
 // A game or broadcast server on a free loopback port that does only what the test says. It has no
 // thread: each call first lets the TCP clients finish what they were asked, then accepts and reads.
@@ -57,6 +58,3 @@ private:
     std::string bytes_;
     std::vector<Json::Value> messages_;
 };
-
-// Waits, in real time, until CCTcpClient::allQuiet(). The stage does this before each frame.
-void waitForQuietClients();
