@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace practice {
@@ -11,6 +12,7 @@ class World;
 struct Options {
     int port = 0;  // of the API and the pictures; 0 takes a free one, as the game sockets always do
     std::uint32_t seed = 1;
+    std::optional<std::int64_t> startTime;  // seconds since 1970; by default the system's
 };
 
 // The practice server: API, pictures, broadcast and tables, on the loopback interface, all in memory.

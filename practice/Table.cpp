@@ -1,0 +1,68 @@
+#include "practice/Table.h"
+
+#include <algorithm>
+
+#include "Utils/Json.h"
+#include "practice/World.h"
+
+namespace practice {
+namespace {
+
+constexpr int kLogoutNotice = 4004;
+constexpr size_t kPlaces = 5;
+
+}  // namespace
+
+bool Table::has(const Account& player) const {
+    return std::ranges::find(visits_, &player, &Visit::player) != visits_.end();
+}
+
+bool Table::hasHumans() const {
+    return std::ranges::any_of(visits_, [](const Visit& visit) { return !visit.player->isBot; });
+}
+
+bool Table::hasRoom() const {
+    return visits_.size() < kPlaces;
+}
+
+void Table::enter(Account& player) {
+    const bool isNewcomer = !has(player);
+    if (isNewcomer) visits_.push_back({&player});
+    onEnter(player, isNewcomer);
+}
+
+void Table::leave(Account& player, Leaving why) {
+    if (!has(player)) return;
+    const int seat = seatOf(player);
+    onLeave(player);
+    const auto visit = std::ranges::find(visits_, &player, &Visit::player);
+    if (visit == visits_.end()) return;
+    sendToAll(json::object({{"cmd", kLogoutNotice},
+                            {"uid", player.uid},
+                            {"name", player.name},
+                            {"seatid", seat},
+                            {"type", static_cast<int>(why)},
+                            {"single_summary", visit->net}}));
+    visits_.erase(visit);
+}
+
+void Table::send(const Account& player, const Json::Value& message) {
+    world_.rooms.send(player, message);
+}
+
+void Table::sendToAll(const Json::Value& message, const Account* except) {
+    for (const Visit& visit : visits_) {
+        if (visit.player != except) send(*visit.player, message);
+    }
+}
+
+void Table::addToSummary(const Account& player, Money net) {
+    const auto visit = std::ranges::find(visits_, &player, &Visit::player);
+    if (visit != visits_.end()) visit->net += net;
+}
+
+std::unique_ptr<Table> makeTable(World& world, const TableSetup& setup) {
+    return std::make_unique<Table>(world, setup);
+}
+
+}  // namespace practice
