@@ -38,6 +38,7 @@ public:
     using Callback = std::function<void(const std::string& tag)>;
 
     static constexpr int kUsualTimeout = 15;
+    static constexpr int kHttpOk = 200;
 
     static CCHttpAgent* getInstance();
     static void destroyInstance() {}
@@ -101,6 +102,8 @@ private:
 
     CCHttpAgent() = default;
 
+    static bool isSuccess(const Response& response);
+
     // Stores the callback and makes the tag's record pending; false when it already was.
     bool begin(const std::string& tag, Callback callback);
     Request makeRequest(engine::http::Method method, const std::string& address, const std::string& tag,
@@ -108,7 +111,7 @@ private:
     Request makeFormPost(const std::string& address, const std::string& action, const std::string& parameters,
                          const std::string& tag) const;
     bool isOwnServer(const std::string& address) const;
-    void postNow(Request request);
+    void postNow(Request request, int timeout);
     void report(const std::string& tag);
 
     void httpCallback(const Request& request, const Response& response);

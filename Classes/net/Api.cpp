@@ -1,0 +1,110 @@
+#include "net/Api.h"
+
+#include "app/GameModel.h"
+#include "app/Loading.h"
+#include "engine/scene/Director.h"
+#include "net/CCHttpAgent.h"
+#include "platform/PlatformHelper.h"
+
+namespace api {
+namespace {
+
+// For each tag, the scene that its spinner covers. A spinner goes with its scene, and another
+// scene's spinners belong to other calls.
+std::map<std::string, engine::Weak<engine::Scene>> coveredScenes;
+
+bool coversRunningScene(const std::string& tag) {
+    const auto entry = coveredScenes.find(tag);
+    return entry != coveredScenes.end() && entry->second && entry->second == engine::runningScene();
+}
+
+void showSpinner(const std::string& tag) {
+    if (coversRunningScene(tag)) return;
+    Loading::startLoading();
+    coveredScenes[tag] = engine::runningScene();
+}
+
+void removeSpinner(const std::string& tag) {
+    if (coversRunningScene(tag)) Loading::stopLoading();
+    coveredScenes.erase(tag);
+}
+
+// One call from the moment it is sent: the agent's callback for its tag.
+class Call {
+public:
+    Call(Options options, Handler onResult)
+        : options_(std::move(options)),
+          onResult_(std::move(onResult)),
+          owner_(options_.owner),
+          ownerWasActive_(owner_ && owner_->isActive()) {}
+
+    void operator()(const std::string& tag) const {
+        removeSpinner(tag);
+        CCHttpAgent* agent = CCHttpAgent::getInstance();
+        // A copy, since a handler may reuse the record.
+        const CCHttpPacket packet = *agent->findPacket(tag);
+        if (packet.status == HTTP_PACKET_DONE) {
+            if (!isRefusal(packet)) agent->popPackets(tag);
+            takeAnswer(packet);
+        } else if (options_.networkToast && isWanted()) {
+            GameModel::HttpError();
+        }
+        if (options_.onFinished && isWanted()) options_.onFinished();
+    }
+
+private:
+    static bool isRefusal(const CCHttpPacket& packet) { return json::getInt(packet.json, "ret") != 0; }
+
+    // A screen that posts while it is being built has not reached the stage yet, but has not left it either.
+    bool isWanted() const { return !options_.owner || (owner_ && (owner_->isActive() || !ownerWasActive_)); }
+
+    void hand(const Handler& handler, const Json::Value& value) const {
+        if (handler && isWanted()) handler(value);
+    }
+
+    void takeAnswer(const CCHttpPacket& packet) const {
+        if (options_.onAnswer) {
+            hand(options_.onAnswer, packet.json);
+        } else if (isRefusal(packet)) {
+            hand(options_.onRefused ? options_.onRefused : showMessage, packet.json);
+        } else if (packet.resultIsOK()) {
+            const Json::Value& result = json::get(packet.json, "resultMap");
+            if (options_.apply) options_.apply(result);
+            hand(onResult_, result);
+        } else if (options_.statusToast) {
+            hand(showMessage, packet.json);
+        }
+    }
+
+    Options options_;
+    Handler onResult_;
+    engine::Weak<engine::Object> owner_;
+    bool ownerWasActive_;
+};
+
+void addIfAbsent(Json::Value& parameters, const char* key, Json::Value value) {
+    if (!parameters.isMember(key)) parameters[key] = std::move(value);
+}
+
+}  // namespace
+
+void post(const std::string& action, Json::Value parameters, Options options, Handler onResult) {
+    if (options.addsAction) addIfAbsent(parameters, "action", action);
+    if (options.addsUid) addIfAbsent(parameters, "uid", gameModel().uid);
+    if (options.addsVer) addIfAbsent(parameters, "ver", gameModel().ver);
+
+    const std::string tag = options.tag.empty() ? action : options.tag;
+    if (options.spinner) showSpinner(tag);
+    CCHttpAgent::getInstance()->sendHttpPost(Call(std::move(options), std::move(onResult)), action,
+                                             parameters.toStyledString(), tag);
+}
+
+bool isPending(const std::string& tag) {
+    return CCHttpAgent::getInstance()->isPending(tag);
+}
+
+void showMessage(const Json::Value& answer) {
+    PlatformHelper::showToast(json::getString(answer, "message"));
+}
+
+}  // namespace api
