@@ -234,19 +234,20 @@ public:
     static constexpr int kDefaultHeartBeat = 15;
 
 private:
-    GameModel();
+    GameModel() = default;
     void init() override;
 
     void onHeartBeatResponse(const Json::Value& result);
     void onKickedOutConfirmed();
 
     void onPayOrderResponse(const Json::Value& order);
+    void observePurchases();
     void queuePurchaseReport(const char* action, const std::string& data);
     void sendPurchaseReport();
     void onGoogleBillingResponse(const Json::Value& totals);
     void takePurchaseTotals(const Json::Value& totals);
     Json::Value walletOrder(int payType) const;
-    Json::Value walletAppOrder(int payType) const;
+    void onAppStorePurchaseResponse(const Json::Value& answer);
 
     void onLevelRewardResponse(const Json::Value& result);
 

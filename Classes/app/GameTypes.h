@@ -37,6 +37,8 @@ enum DeviceMode { DEVICE_ANDROID = 1, DEVICE_IOS = 2 };
 enum UserType { USER_GUEST = 1, USER_ACCOUNT = 2, USER_FACEBOOK = 3 };
 
 enum LanguageId { LANG_ENGLISH = 0, LANG_HINDI = 19, LANG_BENGALI = 20 };
+// Where the key-value store keeps the LanguageId.
+inline constexpr char kLanguageSetting[] = "cur_language";
 
 // Travels with "RefreshRedPoint" as a decimal text.
 enum RedPointKind {

@@ -24,6 +24,8 @@ public:
     // Connects anew and logs in, and does so again whenever the connection fails.
     void start();
     void stopLaba();
+    // For callers that may run before the configuration has brought the welcome line.
+    static void stopIfCreated();
     void reConnect();
     bool isTcpConnect() const;
 
@@ -55,4 +57,5 @@ private:
     void getData();
     void send_data(LabaCommand command, Json::Value message);
     void queueLine(MsgData line);
+    static void showInvitation(const Json::Value& push);
 };

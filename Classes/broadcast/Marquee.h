@@ -24,7 +24,6 @@ private:
     void initCurOne(int index);
     void updateMove();
 
-    engine::Node* clipper_ = nullptr;
     engine::Node* current_ = nullptr;
     bool welcomeShown_ = false;
     int shownCount_ = 0;

@@ -15,7 +15,8 @@ public:
     void close() override;
 
 private:
-    void updateMsg() override;
+    void updateMsg() override { buildSystemMsg(); }
+    void buildSystemMsg();
     bool send(const std::string& text) override;
 
     int shownCount_ = 0;

@@ -13,7 +13,8 @@ protected:
 
     // Adds the lines not yet shown: once when the window is built, then on every "RefreshMessage".
     virtual void updateMsg() = 0;
-    // Gets a text that is not empty while the channel is up; true empties the box.
+    // Gets a text that is not empty while the channel is up; true empties the box. The window plays
+    // the sending sound.
     virtual bool send(const std::string& text) = 0;
 
 private:

@@ -1,0 +1,61 @@
+#include <algorithm>
+
+#include "app/AlertDialog.h"
+#include "app/GameModel.h"
+#include "app/Scenes.h"
+#include "broadcast/LabaModel.h"
+#include "net/Api.h"
+
+namespace {
+
+constexpr char kHeartbeatTimer[] = "doHeartbeat";
+constexpr int kSignedInElsewhere = 505;
+
+}  // namespace
+
+void GameModel::startHeartBeat() {
+    stopHeartbeat();
+    const int interval = heartBeat > 0 ? heartBeat : kDefaultHeartBeat;
+    schedule(kHeartbeatTimer, static_cast<float>(interval), [this](float elapsed) { doHeartbeat(elapsed); });
+}
+
+void GameModel::stopHeartbeat() {
+    unschedule(kHeartbeatTimer);
+}
+
+void GameModel::doHeartbeat(float) {
+    const auto onRefused = [this](const Json::Value& answer) {
+        if (json::getInt(answer, "ret") != kSignedInElsewhere) return;
+        stopHeartbeat();
+        AlertDialog::createDialog()->AlertForceTip("Account login on another device, Login again？",
+                                                   [this](int) { onKickedOutConfirmed(); });
+    };
+    api::post("HeartBeat", {}, {.statusToast = false, .onRefused = onRefused},
+              [this](const Json::Value& result) { onHeartBeatResponse(result); });
+}
+
+void GameModel::onHeartBeatResponse(const Json::Value& result) {
+    money = json::getMoney(result, "money");
+    exp = json::getInt(result, "exp");
+    rmb = json::getInt(result, "rmb");
+    totalBoard = json::getInt(result, "total_board");
+    totalWin = json::getInt(result, "total_win");
+    isGet = json::getInt(result, "is_get");
+    msgNt = json::getInt(result, "msg_nt");
+    backNt = json::getInt(result, "back_nt");
+    chestRemain = std::max(json::getInt(result, "chest_remain"), 0);
+
+    if (msgNt > 0) events::postRedPoint(msgNt);
+    if (backNt > 0) events::postRedPoint(RED_POINT_FEEDBACK);
+    engine::notify(events::kRefreshMyInfo);
+
+    LabaModel* channel = LabaModel::getInstance();
+    if (!channel->isTcpConnect()) channel->reConnect();
+    channel->sendEcho();
+}
+
+void GameModel::onKickedOutConfirmed() {
+    LabaModel::stopIfCreated();
+    loggedIn = false;
+    scenes::showLogin();
+}

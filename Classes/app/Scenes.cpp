@@ -1,0 +1,11 @@
+#include "app/Scenes.h"
+
+namespace scenes {
+
+void showLogin() {}
+
+void showLobby() {}
+
+void showRoomEntry() {}
+
+}  // namespace scenes

@@ -1,0 +1,3 @@
+#include "broadcast/LabaModel.h"
+
+void LabaModel::showInvitation(const Json::Value& /*push*/) {}
