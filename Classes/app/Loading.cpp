@@ -19,14 +19,17 @@ void Loading::stopLoading() {
     if (Node* spinner = scene ? scene->findChild(kNodeName) : nullptr) spinner->removeFromParent();
 }
 
-void Loading::init() {
-    setName(kNodeName);
-    addChild(engine::make<engine::Panel>(engine::kScreen, kDimming));
-
-    auto* wheel = addChild(engine::make<engine::Sprite>("Loading/loading.png"));
+engine::Node* Loading::makeWheel() {
+    auto* wheel = engine::make<engine::Sprite>("Loading/loading.png");
     wheel->setPosition(engine::kScreen.center());
     wheel->setScale(1.1f);
     wheel->run(engine::act::forever(engine::act::rotateBy(1, 360)));
+    return wheel;
+}
 
+void Loading::init() {
+    setName(kNodeName);
+    addChild(engine::make<engine::Panel>(engine::kScreen, kDimming));
+    addChild(makeWheel());
     maskSwllowTouch();
 }

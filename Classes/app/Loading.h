@@ -11,6 +11,9 @@ public:
     static Loading* startLoading();
     static void stopLoading();
 
+    // The turning wheel alone, at the centre of the screen.
+    static Node* makeWheel();
+
 private:
     void init() override;
     void maskSwllowTouch() { swallowTouches(); }

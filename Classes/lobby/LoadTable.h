@@ -28,7 +28,9 @@ private:
     void handleMessage(const Json::Value& message);
     void sendLogin();
     void loginSucc();
-    void loginFial(int code);
+    void redirectTo(int gameId);
+    static void loginFial(int code);
+    void giveUp(const std::string& reason);
     static void onFunctionCallback(int answer);
     static void cancelCallback();
 

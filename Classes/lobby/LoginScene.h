@@ -4,6 +4,10 @@
 
 #include "ui/Screen.h"
 
+namespace api {
+struct Options;
+}
+
 // The first screen, and the one that every sign-out returns to. A sign-in is two requests, the
 // player's record and then the game's configuration, and ends in the lobby.
 class LoginScene : public Screen {
@@ -22,17 +26,20 @@ private:
     void visitAction();
     void chooseLanguage();
     void onLcCallback() { onRefreshView(); }
-    void btnCallback(std::string_view buttonName);
+    void wireButtons();
+    void askSocialNetwork();
+    static void askApple();
     void openAccountForm();
-    void notifiAdLoadReady();
 
     // LoginSceneSignIn.cpp: the requests.
+    api::Options requestOptions();
     void signInAsGuest();
     void onGuestLoginResponse(const Json::Value& result);
     void onAccountLoginCallback(const std::string& user, const std::string& password);
     void onAccountLoginResponse(const Json::Value& result);
     void notifiFacebookLogin(const std::string& credential);
     void notifiSIWALogin(const std::string& credential);
+    void signInThroughProvider(const std::string& action, const std::string& credential, bool spinner);
     void onProviderLoginResponse(const Json::Value& result);
     void LoginData(const Json::Value& result);
     void playerGameConfig();

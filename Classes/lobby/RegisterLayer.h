@@ -16,7 +16,8 @@ public:
 private:
     void close() override;
     void registerCallback();
-    static void onRegisterResponse(RegisterLayer* form, const Credentials& sent, const Json::Value& result);
+    static void onRegisterResponse(const Credentials& sent, const Json::Value& result);
+    void reportSuccess();
 
     engine::EditBox* confirmation_ = field(3);
     std::function<void()> callback_;

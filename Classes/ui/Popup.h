@@ -7,6 +7,7 @@ struct PopupOptions {
     // The layout springs up from nothing while its backdrop, if it has one, fades in behind it.
     bool springsOpen = true;
     std::string_view backdrop = "Panel_1";
+    float backdropFadeTime = 0.8f;
     bool swallowsTouches = true;
     bool closesOnBackKey = true;
 };
@@ -24,5 +25,5 @@ protected:
     void closeOnTap(std::string_view path = "Button_close");
 
 private:
-    void springOpen(std::string_view backdrop);
+    void springOpen(const PopupOptions& options);
 };
