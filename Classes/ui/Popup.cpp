@@ -1,5 +1,7 @@
 #include "ui/Popup.h"
 
+#include "app/Sound.h"
+
 namespace act = engine::act;
 
 namespace {
@@ -7,25 +9,28 @@ namespace {
 constexpr float kSpringTime = 0.5f;
 constexpr float kSpringPeriod = 0.95f;
 constexpr float kBackdropDelay = 0.2f;
-constexpr float kBackdropFadeTime = 0.8f;
 
 }  // namespace
 
 Popup::Popup(std::string_view layout, const PopupOptions& options) : Screen(layout) {
-    if (options.springsOpen) springOpen(options.backdrop);
+    if (options.springsOpen) springOpen(options);
     if (options.swallowsTouches) swallowTouches();
-    if (options.closesOnBackKey) onBackKey([this] { close(); });
+    if (!options.closesOnBackKey) return;
+    onBackKey([this, clicks = options.backKeyClicks] {
+        if (clicks) Sound::playChickEffect();
+        close();
+    });
 }
 
 void Popup::closeOnTap(std::string_view path) {
     onTap(path, [this] { close(); });
 }
 
-void Popup::springOpen(std::string_view backdrop) {
+void Popup::springOpen(const PopupOptions& options) {
     root()->setScale(0);
     root()->run(act::easeElasticOut(act::scaleTo(kSpringTime, 1), kSpringPeriod));
-    if (Node* panel = root()->findChild(backdrop)) {
+    if (Node* panel = root()->findChild(options.backdrop)) {
         panel->run(act::sequence(act::hide(), act::fadeOut(kBackdropDelay), act::show(),
-                                 act::fadeIn(kBackdropFadeTime)));
+                                 act::fadeIn(options.backdropFadeTime)));
     }
 }

@@ -9,6 +9,8 @@ struct PopupOptions {
     std::string_view backdrop = "Panel_1";
     bool swallowsTouches = true;
     bool closesOnBackKey = true;
+    bool backKeyClicks = false;
+    float backdropFadeTime = 0.8f;
 };
 
 // A screen that lies over another until it closes itself.
@@ -24,5 +26,5 @@ protected:
     void closeOnTap(std::string_view path = "Button_close");
 
 private:
-    void springOpen(std::string_view backdrop);
+    void springOpen(const PopupOptions& options);
 };
