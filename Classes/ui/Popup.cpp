@@ -1,5 +1,7 @@
 #include "ui/Popup.h"
 
+#include "app/Sound.h"
+
 namespace act = engine::act;
 
 namespace {
@@ -13,7 +15,11 @@ constexpr float kBackdropDelay = 0.2f;
 Popup::Popup(std::string_view layout, const PopupOptions& options) : Screen(layout) {
     if (options.springsOpen) springOpen(options);
     if (options.swallowsTouches) swallowTouches();
-    if (options.closesOnBackKey) onBackKey([this] { close(); });
+    if (!options.closesOnBackKey) return;
+    onBackKey([this, clicks = options.backKeyClicks] {
+        if (clicks) Sound::playChickEffect();
+        close();
+    });
 }
 
 void Popup::closeOnTap(std::string_view path) {

@@ -10,6 +10,8 @@ struct PopupOptions {
     float backdropFadeTime = 0.8f;
     bool swallowsTouches = true;
     bool closesOnBackKey = true;
+    bool backKeyClicks = false;
+    float backdropFadeTime = 0.8f;
 };
 
 // A screen that lies over another until it closes itself.

@@ -1,0 +1,70 @@
+#include "social/FriendListPopup.h"
+
+#include "Utils/Utils.h"
+#include "app/GameModel.h"
+#include "app/MultiLanguage.h"
+#include "net/Api.h"
+#include "social/ListRow.h"
+#include "ui/Head.h"
+
+using engine::Label;
+
+namespace {
+
+constexpr float kRowHeight = 170;
+constexpr int kNameWidth = 7;
+constexpr engine::Color kOfflineColor{191, 191, 191};
+
+void showFriend(engine::Node* row, const Json::Value& player) {
+    showHead(row, avatarOf(player), json::getInt(player, "fuid"), json::getInt(player, "vip_card"));
+    const bool online = json::getInt(player, "online") != 0;
+    const auto show = [&](std::string_view name, const std::string& text) {
+        auto* label = row->descendant<Label>(name);
+        label->setString(text);
+        if (!online) label->setTextColor(kOfflineColor);
+    };
+    show("Text_name", Utils::parseName(kNameWidth, json::getString(player, "name")));
+    show("Text_chips", GameModel::moneyAutoShowAll(json::getMoney(player, "money")));
+    show("Text_state", tr(online ? "online" : "offline"));
+}
+
+}  // namespace
+
+FriendListPopup::FriendListPopup(std::string_view layout, std::string_view holder, const PopupOptions& options)
+    : Popup(layout, options),
+      friendRows_(widget(holder)->child<engine::ListView>("ListView_1")),
+      emptyTip_(widget(holder)->child<Label>("Text_tip")) {}
+
+void FriendListPopup::showFriends(float fetchDelay, bool cacheIsStale) {
+    if (cacheIsStale || gameModel().friendsList.empty()) {
+        after(fetchDelay, [this] { getFriendList(); });
+        return;
+    }
+    friends_ = json::elements(gameModel().friendsList);
+    buildView();
+}
+
+void FriendListPopup::getFriendList() {
+    api::post("FriendsList", {}, {.owner = this, .spinner = true},
+              [this](const Json::Value& list) { onFriendsListResponse(list); });
+}
+
+void FriendListPopup::onFriendsListResponse(const Json::Value& list) {
+    friends_ = json::elements(list);
+    gameModel().friendsList = friends_;
+    buildView();
+}
+
+void FriendListPopup::buildView() {
+    friendRows_->removeAllItems();
+    emptyTip_->setVisible(friends_.empty());
+    for (int index = 0; index < static_cast<int>(friends_.size()); ++index) {
+        addFriend(index, json::getInt(friends_[index], "fuid"));
+    }
+}
+
+engine::Panel* FriendListPopup::appendRow(int index) {
+    auto* row = makeListRow("Friend/FriendListNode.csb", {friendRows_->size().width, kRowHeight}, index);
+    showFriend(row, json::at(friends_, index));
+    return friendRows_->append(row);
+}
