@@ -1,0 +1,235 @@
+#include "Utils/Format.h"
+#include "Utils/Saturating.h"
+#include "app/DebugLog.h"
+#include "app/GameModel.h"
+#include "app/MultiLanguage.h"
+#include "rooms/classic/ClassicPopups.h"
+#include "rooms/classic/Room.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Vec2 kPot{969, 639};
+constexpr int kBannerZ = 9999;
+
+}  // namespace
+
+void Room::handler_server_next_bet_bc(Message message) {
+    setOpationSeatidId(json::getInt(message, "seatid"));
+    curBet_ = json::getInt(message, "en_bet_min");
+    totalBet_ = json::getMoney(message, "total_bet");
+    setBet(curBet_);
+    if (SwitchViewChairID(turnSeatId_) != kOwnView) return;
+    fx::play("Sound/turn.mp3");
+    fx::vibrate();
+}
+
+void Room::handler_server_bet_succ_bc(Message message) {
+    const int action = json::getInt(message, "action");
+    const auto view = viewOf(message);
+    const auto target = viewOf(message, "target_seatid");
+    // The pot limit is nobody's action, so its seat does not matter.
+    if (!view && action != CLASSIC_ACTION_POT_LIMIT) return;
+    totalBet_ = json::getMoney(message, "total_bet");
+    if (view == kOwnView) clearBusyButtons();
+
+    switch (action) {
+        case CLASSIC_ACTION_POT_LIMIT: return onPotLimit(message);
+        case CLASSIC_ACTION_CHAAL: return onChaal(*view, message);
+        case CLASSIC_ACTION_SEE: return onSee(*view);
+        case CLASSIC_ACTION_PACK: return onPack(*view, message);
+        case CLASSIC_ACTION_SHOW: return onShow(*view, message);
+        case CLASSIC_ACTION_SIDE_SHOW:
+            if (target) onSideShowRequest(*view, *target, message);
+            return;
+        case CLASSIC_ACTION_SIDE_SHOW_REPLY:
+            if (target) onSideShowReply(*view, *target, message);
+            return;
+        default: return;
+    }
+}
+
+void Room::onChaal(int view, Message message) {
+    auto* model = GameModel::getInstance();
+    const int bet = json::getInt(message, "call_bet");
+    const std::string word = tr(json::getInt(message, "see") == 1 ? "chaal" : "blind");
+    const std::string amount = model->moneyAutoShowAll(bet);
+    const bool amountFirst = model->curLanguage == LANG_HINDI;
+    tip_.show(formatText(tr("game_chaal_message"), seat(view).name(), amountFirst ? amount : word, amountFirst ? word : amount));
+
+    setOpationState(view, word);
+    addOrFollowBetAction(view, bet);
+    if (view == kOwnView) countOwnBet(CLASSIC_ACTION_CHAAL, message);
+    applyBalance(view, message);
+    fx::play("Sound/chaal.mp3");
+}
+
+void Room::countOwnBet(ClassicBetAction action, Message message) {
+    hideMyBtn();
+    GameModel::getInstance()->onTaskStatis(TASK_BET_CHIPS, json::getInt(message, "call_bet"));
+    lastAction_ = action;
+}
+
+void Room::onSee(int view) {
+    seat(view).set("see", 1);
+    tip_.show(formatText(tr("game_seen_cards"), seat(view).name()));
+    setOpationState(view, tr("seen"));
+    fx::play("Sound/see_card.mp3");
+    if (isMyTurn() && lastAction_ != CLASSIC_ACTION_SIDE_SHOW && prevBettingViewid(kOwnView) == view) setShowBtn();
+}
+
+void Room::onPack(int view, Message message) {
+    auto* model = GameModel::getInstance();
+    Seat& packer = seat(view);
+    packer.set("betting", 0);
+    packer.set("status", STATUS_PACKED);
+    packer.set("total_board", json::getInt(message, "total_board"));
+    --bettingCount_;
+    setOpationState(view, tr("packed"));
+    tip_.show(formatText(tr("game_has_packed"), packer.name()));
+    fx::play("Sound/pack.mp3");
+
+    if (view != kOwnView) {
+        if (isMyTurn() && lastAction_ != CLASSIC_ACTION_SIDE_SHOW) setShowBtn();
+        return;
+    }
+    if (isMyTurn()) hideAllOpationTimer();
+    seeButton_->setVisible(false);
+    hideMyBtn();
+    lastAction_ = CLASSIC_ACTION_PACK;
+    model->totalBoard = packer.get("total_board");
+    model->onTaskStatis(TASK_PLAY_ROUND, 1);
+    showExpAdd(loseExp_, saturatingAdd(packer.get("exp"), loseExp_));
+    fx::vibrate();
+}
+
+void Room::onSideShowRequest(int view, int target, Message message) {
+    setOpationState(view, tr("s_show"));
+    addOrFollowBetAction(view, json::getInt(message, "call_bet"));
+    for (const int party : {view, target}) {
+        showSideShowEffect(party);
+        setSee(party, true);
+    }
+    tip_.show(formatText(tr("game_request_side_show"), seat(view).name(), seat(target).name()));
+    fx::play("Sound/chaal.mp3");
+
+    if (target == kOwnView) {
+        showSideShowView(seat(view).name());
+        hideAllOpationTimer();
+        hideMyBtn();
+        fx::vibrate();
+        lastAction_ = CLASSIC_ACTION_SIDE_SHOW;
+    }
+    if (view == kOwnView) {
+        hideAllOpationTimer();
+        applyBalance(view, message);
+        countOwnBet(CLASSIC_ACTION_SIDE_SHOW, message);
+    }
+}
+
+void Room::onSideShowReply(int view, int target, Message message) {
+    if (json::getInt(message, "accept") == 1) {
+        const bool targetWon = json::getInt(message, "status ") != 0;  // the blank belongs to the key
+        tip_.show(formatText(tr("game_side_show_win"), seat(targetWon ? target : view).name()));
+    } else {
+        tip_.show(formatText(tr("game_side_show_deny"), seat(view).name()));
+    }
+    hideSideShowEffect();
+    setSee(view, false);
+    setSee(target, false);
+}
+
+void Room::onShow(int view, Message message) {
+    setOpationState(view, tr("show"));
+    addOrFollowBetAction(view, json::getInt(message, "call_bet"));
+    tip_.show(seat(view).name() + " " + tr("show"));
+    revealHands(message);
+    applyBalance(view, message);
+    fx::play("Sound/chaal.mp3");
+    if (view == kOwnView) countOwnBet(CLASSIC_ACTION_SHOW, message);
+}
+
+void Room::onPotLimit(Message message) {
+    auto* banner = panelTip_->addChild(make<Sprite>("ClassicGame/common/tipbgbig.png"), kBannerZ);
+    banner->setPosition(panelTip_->size().center());
+    banner->addChild(make<Label>(tr("game_pot_limit"), TextStyle{.size = 68}))->setPosition(banner->size().center());
+    banner->setScale(0);
+    banner->run(act::sequence(act::scaleTo(0.3f, 1), act::delay(2), act::scaleTo(0.3f, 0), act::removeSelf()));
+    revealHands(message);
+}
+
+void Room::revealHands(Message message) {
+    hideAllOpationTimer();
+    seeButton_->setVisible(false);
+    hideMyBtn();
+    for (Message hand : json::getArray(message, "seats")) {
+        const auto view = viewOf(hand);
+        if (!view) continue;
+        seat(*view).set("betting", json::getInt(hand, "betting"));
+        setBettingState(*view);
+        showSideShowEffect(*view);
+        showPlayerCards(*view, json::get(hand, "holes"));
+        showJokerCard(*view, json::getInt(hand, "joker_card"));
+        showHukamAndAk47Card(*view, hand);
+        if (view == kOwnView) seat(kOwnView).set("see", 1);
+    }
+}
+
+void Room::handler_server_bet_succ_uc(Message message) {
+    clearBusyButtons();
+    const auto view = viewOf(message);
+    if (!view) return;
+    switch (json::getInt(message, "action")) {
+        case CLASSIC_ACTION_SEE:
+            seat(*view).set("see", 1);
+            showOwnHand(message);
+            setOpationState(*view, tr("seen"));
+            fx::play("Sound/see_card.mp3");
+            lastAction_ = CLASSIC_ACTION_SEE;
+            return;
+        case CLASSIC_ACTION_SIDE_SHOW:
+            if (const auto target = viewOf(message, "target_seatid")) {
+                showSideShowEffect(*target);
+                showSideShowEffect(*view);
+                if (target == kOwnView) showSideShowView(seat(*view).name());
+            }
+            return applyBalance(*view, message);
+        case CLASSIC_ACTION_SHOW: return applyBalance(*view, message);
+        case CLASSIC_ACTION_SIDE_SHOW_REPLY: return showPlayerCards(*view, json::get(message, "holes"));
+        default: return;
+    }
+}
+
+void Room::handler_server_bet_err_uc(Message message) {
+    clearBusyButtons();
+    debugLog("handler server bet err uc error_code:{}", json::getInt(message, "err"));
+}
+
+// The pot's text changes when the chip lands.
+void Room::addOrFollowBetAction(int view, std::int64_t amount) {
+    const bool own = view == kOwnView;
+    fx::addBetChip(panelTip_, getMoveBetPt(view), amount)
+        ->run(act::sequence(act::moveBy(0.2f, own ? Vec2{-180, 0} : Vec2{0, -185}), act::delay(0.3f),
+                            act::spawn(act::moveTo(0.5f, kPot), act::scaleTo(1, own ? 1.2f : 1.3f)),
+                            act::call([this] { setBetTotal(totalBet_); }), act::removeSelf()));
+}
+
+void Room::showSideShowView(const std::string& asker) {
+    RoomSideshowLayer* popup = RoomSideshowLayer::startRoomSideshowLayer();
+    popup->myInitName(asker, sideshowTimerStamp_);
+    popup->setCallBakcFunction([this](int accept) { onSideshowCallback(accept); });
+}
+
+void Room::onSideshowCallback(int accept) {
+    send(CLIENT_BET_REQ, json::object({{"action", CLASSIC_ACTION_SIDE_SHOW_REPLY}, {"accept", accept}}));
+    if (accept == 0) hideSideShowEffect();
+}
+
+void Room::showSideShowEffect(int view) {
+    fx::spin(seat(view).part("Image_effect"), 1.5f);
+}
+
+void Room::hideSideShowEffect() {
+    for (const Seat& each : seats()) fx::stopSpinning(each.part("Image_effect"));
+}

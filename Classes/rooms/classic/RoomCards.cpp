@@ -1,0 +1,152 @@
+#include <fmt/core.h>
+
+#include "app/GameModel.h"
+#include "rooms/classic/Room.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFirstCardLeaves = 0.28f;
+constexpr float kCardInterval = 0.2f;
+constexpr float kCardFlightTime = 0.3f;
+constexpr float kSpecialCardDelay = 2.5f;
+constexpr float kMeterDelay = 0.8f;
+constexpr float kJokerTurnDelay = 1.8f;
+constexpr float kWildTurnDelay = 1.5f;
+
+int cardAt(const Json::Value& cards, int index) {
+    return json::toInt(json::at(cards, index));
+}
+
+void turnLater(Sprite* image, float delay, int card) {
+    image->after(delay, [image, card] { image->setPicture(cardPicture(card)); });
+}
+
+}  // namespace
+
+Sprite* Room::cardImage(int view, std::string_view holder, int index) const {
+    return seat(view).part<Sprite>(fmt::format("{}/Image_card{}", holder, index + 1));
+}
+
+// The own cards turn over in place; another player's are laid out beside the seat.
+Sprite* Room::faceUpCard(int view, int index) const {
+    return cardImage(view, view == kOwnView ? "Node_card" : "Node_sho_card", index);
+}
+
+Sprite* Room::addDeckCard(float scale) {
+    auto* card = panelTip_->addChild(make<Sprite>(cardPicture(Card::kFaceDown)));
+    card->setPosition({panelTip_->size().width / 2, kScreen.height * 0.7f});
+    card->setScale(scale);
+    return card;
+}
+
+void Room::sendCardAmin(const std::vector<int>& views) {
+    float delay = kFirstCardLeaves;
+    for (int round = 0; round < kHandSize; ++round) {
+        for (const int view : views) {
+            const Action flight = act::spawn(act::moveTo(kCardFlightTime, getsendCardEndPt(view)),
+                                             act::scaleTo(kCardFlightTime, view == kOwnView ? 1 : 0.42f));
+            addDeckCard(0.3f)->run(act::sequence(act::delay(delay), flight,
+                                                 act::call([=, this] { setCardCallBack(view, round); }), act::removeSelf()));
+            delay += kCardInterval;
+        }
+    }
+    after(kSpecialCardDelay, [this] { sendJokerCard(); });
+}
+
+Vec2 Room::getsendCardEndPt(int view) const {
+    return getMoveBetPt(view) + (view == kOwnView ? Vec2{0, -100} : Vec2{view <= 2 ? 160.0f : -160.0f, 0});
+}
+
+void Room::setCardCallBack(int view, int round) {
+    seat(view).part("Node_card")->setVisible(true);
+    cardImage(view, "Node_card", round)->setVisible(true);
+    fx::play("Sound/card_deal.mp3");
+}
+
+void Room::hideCardback(int view) {
+    seat(view).part("Node_card")->setVisible(false);
+    for (int index = 0; index < kHandSize; ++index) cardImage(view, "Node_card", index)->setVisible(false);
+}
+
+void Room::sendJokerCard() {
+    if (variant_.wild != Wild::FirstCard) return;
+    faceUpCard(kOwnView, 0)->setPicture(cardPicture(Card::kJoker));
+    fx::play("Sound/see_card.mp3");
+}
+
+void Room::sendHukamCard() {
+    if (variant_.wild != Wild::HukamFace) return;
+    const Vec2 target = panelUser_->child("Image_hukam_card")->position();
+    const Action flight = act::spawn(act::moveTo(0.8f, target), act::scaleTo(0.8f, 0.65f), act::rotateBy(0.8f, 180));
+    addDeckCard(0)->run(
+        act::sequence(act::delay(kSpecialCardDelay), flight, act::call([this] { setHukamCard(); }), act::removeSelf()));
+}
+
+void Room::setHukamCard() {
+    if (variant_.wild != Wild::HukamFace) return;
+    Node* card = panelUser_->child("Image_hukam_card");
+    const int face = hukamCard_ == Card::kAce ? 1 : hukamCard_;
+    card->child<Sprite>("Image_face")->setTexture(findTexture(fmt::format("Common/face_{:02x}.png", face)));
+    card->setVisible(true);
+}
+
+void Room::showOwnHand(Message hand) {
+    seeButton_->setVisible(false);
+    showJokerCard(kOwnView, json::getInt(hand, "joker_card"));
+    showMyseeCards(json::get(hand, "holes"), json::getInt(hand, "card_type"));
+    showHoleJokerCard(json::get(hand, "holes"));
+}
+
+void Room::showMyseeCards(Message holes, int cardType) {
+    seat(kOwnView).part("Node_card")->setVisible(true);
+    for (int index = 0; index < kHandSize; ++index) {
+        holeCards_.add_card(cardAt(holes, index));
+        if (index == 0 && variant_.wild == Wild::FirstCard) continue;
+        turnLater(faceUpCard(kOwnView, index), kCardInterval * (index + 1), cardAt(holes, index));
+    }
+    if (GameModel::getInstance()->handStrengthMeterOn == 1) {
+        after(kMeterDelay, [this, cardType] { showHandStrengthMeter(cardType); });
+    }
+}
+
+void Room::showHandStrengthMeter(int cardType) {
+    if (holeCards_.isComplete()) fx::stepMeter(meter_, holeCards_.get_card_strength(bettingCount_, cardType, roomId_));
+}
+
+void Room::showJokerCard(int view, int jokerCard) {
+    if (variant_.wild != Wild::FirstCard) return;
+    if (view == kOwnView) holeCards_.add_card(jokerCard);
+    turnLater(faceUpCard(view, 0), kJokerTurnDelay, jokerCard);
+}
+
+void Room::showHoleJokerCard(Message holes) {
+    for (int index = 0; index < kHandSize; ++index) {
+        if (!variant_.isWildCard(cardAt(holes, index), hukamCard_)) continue;
+        turnLater(faceUpCard(kOwnView, index), kWildTurnDelay + kCardInterval * index, Card::kJoker);
+    }
+}
+
+// Each wild card of a revealed hand is marked, and turns into the next of the cards it stands for.
+void Room::showHukamAndAk47Card(int view, Message hand) {
+    Message replacements = json::get(hand, variant_.wild == Wild::HukamFace ? "hukam_cards" : "Ak47_cards");
+    int replaced = 0;
+    for (int index = 0; index < kHandSize; ++index) {
+        if (!variant_.isWildCard(cardAt(json::get(hand, "holes"), index), hukamCard_)) continue;
+        Sprite* card = faceUpCard(view, index);
+        card->child("Panel_1")->setVisible(true);
+        turnLater(card, kWildTurnDelay + kCardInterval * index, cardAt(replacements, replaced++));
+    }
+}
+
+void Room::showPlayerCards(int view, Message cards) {
+    seat(view).part("Node_card")->setVisible(view == kOwnView);
+    if (view == kOwnView && hasSeen(kOwnView)) return;
+    for (int index = 0; index < kHandSize; ++index) {
+        Sprite* card = faceUpCard(view, index);
+        card->setPicture(cardPicture(cardAt(cards, index)));
+        card->setVisible(true);
+        card->parent()->setVisible(true);
+    }
+}

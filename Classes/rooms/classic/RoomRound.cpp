@@ -1,0 +1,129 @@
+#include "Utils/Format.h"
+#include "Utils/Saturating.h"
+#include "app/GameModel.h"
+#include "app/MultiLanguage.h"
+#include "rooms/classic/Room.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kDealDelay = 1.1f;
+constexpr float kEndViewDelay = 2;
+constexpr int kBootTipSeconds = 2;
+
+// `beatsItsLike`: the loser held a hand of the same type.
+const char* handTextKey(int type, bool beatsItsLike) {
+    switch (type) {
+        case HAND_HIGH_CARD: return "high_card";
+        case HAND_PAIR: return beatsItsLike ? "higher_pair" : "pair";
+        case HAND_COLOR: return beatsItsLike ? "higher_color" : "color";
+        case HAND_SEQUENCE: return beatsItsLike ? "higher_sequence" : "sequence";
+        case HAND_PURE_SEQUENCE: return beatsItsLike ? "higher_pure_sequence" : "pure_sequence";
+        default: return beatsItsLike ? "higher_trail" : "trail";
+    }
+}
+
+}  // namespace
+
+void Room::handler_server_game_preready_bc(Message message) {
+    resetDataAndView();
+    tip_.countDown(readyTimerStamp_);
+    if (std::ranges::count(json::getInts(message, "seatids"), mySeatId_) == 0) showWaitNext();
+}
+
+void Room::handler_server_game_start_bc(Message message) {
+    tableState_ = TABLE_PLAYING;
+    hideWaitNext();
+    curBet_ = json::getInt(message, "cur_bet");
+    setBet(curBet_);
+    dealerSeatId_ = json::getInt(message, "dealer");
+    setZhuang();
+    crownSeatId_ = json::getInt(message, "crown_seatid");
+    setCrown();
+    hukamCard_ = json::getInt(message, "hukam_card");
+    sendHukamCard();
+    totalBet_ = json::getMoney(message, "total_bet");
+    tip_.show(tr("game_collecting_boot"), kBootTipSeconds);
+
+    const std::vector<int> dealt = viewsOf(message, "seatids");
+    bettingCount_ = static_cast<int>(dealt.size());
+    for (const int view : dealt) {
+        if (view == kOwnView) isPlaying_ = true;
+        seat(view).set("betting", 1);
+        addOrFollowBetAction(view, curBet_);
+        updatePlayerMoney(view, saturatingAdd(json::getMoney(seat(view).record(), "money"), -curBet_));
+        hideCardback(view);
+    }
+    after(kDealDelay, [this, dealt] { sendCardAmin(dealt); });
+    fx::play("Sound/card_shuffle.mp3");
+}
+
+void Room::handler_server_game_end_bc(Message message) {
+    tableState_ = TABLE_ENDED;
+    isPlaying_ = false;
+    hideAllOpationTimer();
+    seeButton_->setVisible(false);
+    gameEndData_ = message;
+    after(kEndViewDelay, [this] { delayToShowEndView(); });
+}
+
+void Room::delayToShowEndView() {
+    if (tableState_ != TABLE_ENDED || gameEndData_.empty()) return;
+    const auto winner = viewOf(gameEndData_);
+    const std::int64_t pot = totalBet_ = json::getMoney(gameEndData_, "total_bet");
+    if (winner) {
+        showWonState(*winner);
+        applyBalance(*winner, gameEndData_);
+        announceWinningHand(*winner);
+    }
+    for (Message player : json::getArray(gameEndData_, "players")) settlePlayer(player);
+    if (winner != kOwnView) return;
+
+    auto* model = GameModel::getInstance();
+    model->onTaskStatis(TASK_WIN_ROUND, 1);
+    model->onTaskStatis(TASK_PLAY_ROUND, 1);
+    model->onTaskStatis(TASK_WIN_CHIPS, pot);
+    fx::play("Sound/winner.mp3");
+    fx::vibrate();
+}
+
+void Room::showWonState(int view) {
+    Node* glow = seat(view).part("Image_win_effect");
+    fx::spin(glow, 1.5f);
+    glow->run(act::sequence(act::delay(3), act::hide()));
+
+    Sprite* pot = fx::addBetChip(panelTip_, panelTip_->child("Image_other_money_bg")->position(), totalBet_);
+    pot->run(act::sequence(act::moveTo(1.2f, getMoveBetPt(view)), act::delay(1.25f), act::removeSelf()));
+    setBetTotal(-1);
+    fx::play("Sound/chips_jiggle.mp3");
+}
+
+// A player who packed has had the experience already.
+void Room::settlePlayer(Message player) {
+    const int status = json::getInt(player, "status");
+    if (isMine(player) && status != STATUS_PACKED) {
+        showExpAdd(status == STATUS_WON ? winExp_ : loseExp_, json::getInt(player, "exp"));
+        if (status == STATUS_WON) updatePiggy(json::getInt(player, "piggy_money"));
+    }
+    const auto view = viewOf(player);
+    if (!view) return;
+    const int played = json::getInt(player, "total_board");
+    const int won = json::getInt(player, "total_win");
+    seat(*view).set("total_board", played);
+    seat(*view).set("total_win", won);
+    if (view != kOwnView) return;
+    GameModel::getInstance()->totalBoard = played;
+    GameModel::getInstance()->totalWin = won;
+}
+
+// Only a round that ended in a show names the hand.
+void Room::announceWinningHand(int winner) {
+    std::optional<int> loserType;
+    for (Message player : json::getArray(gameEndData_, "players")) {
+        if (json::getInt(player, "status") == STATUS_LOST_SHOW) loserType = json::getInt(player, "card_type");
+    }
+    if (!loserType) return;
+    const int type = json::getInt(gameEndData_, "card_type");
+    tip_.show(formatText(tr("game_win_hand_message"), seat(winner).name(), tr(handTextKey(type, loserType == type))));
+}

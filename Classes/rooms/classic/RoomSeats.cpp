@@ -1,0 +1,159 @@
+#include <fmt/core.h>
+
+#include "app/GameModel.h"
+#include "app/MultiLanguage.h"
+#include "rooms/classic/Room.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kCardHolders[] = {"Node_card", "Node_sho_card"};
+constexpr float kOwnLabelScale = 1.31f;
+constexpr float kInfoDelay = 0.6f;
+
+}  // namespace
+
+std::optional<int> Room::SwitchViewChairID(int seatId) const {
+    return seatId < 0 ? kOwnView : viewOfSeat(seatId);
+}
+
+void Room::showPlayer(int view) {
+    FiveSeatRoom::showPlayer(view);
+    setBettingState(view);
+}
+
+void Room::setBettingState(int view) {
+    seat(view).part("Node_card")->setVisible(true);
+    if (!seat(view).isBetting()) return;
+    for (int index = 0; index < kHandSize; ++index) {
+        Sprite* card = cardImage(view, "Node_card", index);
+        card->setVisible(true);
+        card->child("Panel_1")->setVisible(false);
+    }
+}
+
+void Room::hideOther(int view) {
+    FiveSeatRoom::hideOther(view);
+    if (view == kOwnView) fx::resetMeter(meter_);
+    for (const char* holder : kCardHolders) {
+        seat(view).part(holder)->setVisible(false);
+        for (int index = 0; index < kHandSize; ++index) {
+            Sprite* card = cardImage(view, holder, index);
+            card->stopAllActions();  // a turn still pending would show an old face in the new round
+            card->setPicture(kCardBackPicture);
+            card->setVisible(false);
+            card->child("Panel_1")->setVisible(false);
+        }
+    }
+}
+
+void Room::setOpationState(int view, const std::string& text, bool instant) {
+    Seat& acting = seat(view);
+    acting.showAction(text, instant ? 0 : view == kOwnView ? kOwnLabelScale : 1);
+    acting.part("Image_packed")->setVisible(!acting.isBetting());
+    if (acting.isBetting()) return;
+    if (view == kOwnView) fx::resetMeter(meter_);
+    for (const char* holder : kCardHolders) {
+        for (int index = 0; index < kHandSize; ++index) cardImage(view, holder, index)->child("Panel_1")->setVisible(true);
+    }
+}
+
+void Room::setSee(int view, bool seen) {
+    seat(view).part("Image_see")->setVisible(seen);
+    if (view == kOwnView && seen) seeButton_->setVisible(false);
+}
+
+void Room::showWaitNext() {
+    hideMyBtn();
+    panelTip_->child("Image_my_money_bg")->setVisible(false);
+    panelTip_->child("Image_wait_next")->setVisible(true);
+    seat(kOwnView).frame()->setVisible(true);
+    seat(kOwnView).part("Node_card")->setVisible(false);
+}
+
+void Room::hideWaitNext() {
+    panelTip_->child("Image_my_money_bg")->setVisible(true);
+    panelTip_->child("Image_wait_next")->setVisible(false);
+}
+
+// A negative value clears the pot; any other shows it as it stands.
+void Room::setBetTotal(std::int64_t value) {
+    if (value < 0) totalBet_ = 0;
+    totalBetText_->setString(value < 0 ? "" : GameModel::getInstance()->moneyAutoShowAll(totalBet_));
+}
+
+void Room::resetDataAndView() {
+    turnSeatId_ = -1;
+    lastAction_ = 0;
+    bettingCount_ = 0;
+    tableState_ = TABLE_WAITING;
+    holeCards_.clear();
+    gameEndData_ = {};
+    for (int view = 0; view < kSeatCount; ++view) {
+        for (const char* key : {"see", "betting", "status"}) seat(view).set(key, 0);
+        hideOther(view);
+    }
+
+    hideWaitNext();
+    curBet_ = tableCurBet_;
+    setBet(curBet_);
+    totalBetText_->setString("");
+    hideMyBtn();
+    seeButton_->setVisible(false);
+    panelUser_->child("Image_hukam_card")->setVisible(false);
+}
+
+void Room::handler_server_table_info_uc(Message info) {
+    resetDataAndView();
+    hideAllPlayers();
+
+    readTableInfo(info);
+    bootAmount_ = json::getInt(info, "boot_amount");
+    maxBlinds_ = json::getInt(info, "max_blinds");
+    chaalLimit_ = json::getInt(info, "chaal_limit");
+    potLimit_ = json::getInt(info, "pot_limit");
+    sideshowTimerStamp_ = json::getInt(info, "sideshow_timer_stamp");
+    hukamCard_ = json::getInt(info, "hukam_card");
+    dealerSeatId_ = json::getInt(info, "dealer");
+    anchorSeatId_ = mySeatId_ = json::getInt(info, "seatid");
+    for (Message player : json::getArray(info, "players")) {
+        if (const auto view = viewOf(player); view && player.isObject()) restorePlayer(*view, player);
+    }
+
+    curBet_ = tableCurBet_ = json::getInt(info, "cur_bet");
+    if (tableState_ == TABLE_PLAYING) {
+        setOpationSeatidId(json::getInt(info, "cur_seat"));
+        if (const auto acting = SwitchViewChairID(turnSeatId_); acting && hasSeen(*acting)) curBet_ *= 2;
+        setHukamCard();
+        setZhuang();
+    }
+    setBet(curBet_);
+    totalBet_ = json::getMoney(info, "total_bet");
+    setBetTotal(totalBet_);
+    setBtnState();
+
+    if (GameModel::getInstance()->lastBootAmount != bootAmount_) scheduleOnce("delayOpenInfo", kInfoDelay, [this] { openInfo(); });
+    if (variant_.isPrivate) {
+        label("Text_room_id")->setString(fmt::format("No.{}", tableNumber_));
+        label("Text_room_id")->setVisible(true);
+    }
+}
+
+void Room::restorePlayer(int view, Message player) {
+    seat(view).setRecord(player);
+    const int status = seat(view).get("status");
+    if (status == STATUS_IN_ROUND) ++bettingCount_;
+    if (isMine(player)) restoreOwnHand(player);
+    if (status > STATUS_IN_ROUND) setOpationState(view, tr("packed"), true);
+    showPlayer(view);
+}
+
+void Room::restoreOwnHand(Message player) {
+    refreshMyNode(json::getMoney(player, "money"));
+    GameModel::getInstance()->piggyMoney = json::getInt(player, "piggy_money");
+    if (json::getInt(player, "betting") == 0) return showWaitNext();
+    isPlaying_ = true;
+    sendJokerCard();
+    if (json::getInt(player, "see") == 1) showOwnHand(player);
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "rooms/common/RoomBase.h"
+#include "rooms/common/StatusTip.h"
+
+// A table of five seats, turned so that the player's own is at the bottom, as view 0. It handles the
+// messages that all such tables share: arrivals, departures, balances, chat, gifts and tips.
+class FiveSeatRoom : public RoomBase {
+protected:
+    static constexpr int kSeatCount = 5;
+    static constexpr int kOwnView = 0;
+
+    enum class Rise { Flop, Exp };
+
+    explicit FiveSeatRoom(const RoomLook& look);
+
+    // Nothing for a seat outside the table.
+    std::optional<int> viewOfSeat(int seatId) const;
+    std::optional<int> viewOf(Message message, std::string_view key = "seatid") const;
+    // The views of an array of seats, in its order and each once.
+    std::vector<int> viewsOf(Message message, std::string_view key) const;
+    // For what is only drawn at a seat; a room may find a place for seats that have no view.
+    virtual std::optional<int> SwitchViewChairID(int seatId) const { return viewOfSeat(seatId); }
+    engine::Vec2 getMoveBetPt(int view) const { return seat(view).position(); }
+
+    // Draws the record of a view, with its "money".
+    virtual void showPlayer(int view);
+    // Gives a seat its look between rounds.
+    virtual void hideOther(int view);
+    // Empties a seat.
+    void hidePalyer(int view);
+    void hideAllPlayers();
+    // Shows one of the seats' marks at that seat alone.
+    void showMarkAt(std::string_view mark, int seatId);
+    void hideAllOpationTimer();
+
+    // Books the balance that a message gives for a seat.
+    virtual void applyBalance(int view, Message message);
+    void updatePlayerMoney(int view, std::int64_t money);
+    // The player's own balance, in the model and in the bar.
+    void refreshMyNode(std::int64_t money);
+    void onUpRiseAction(int view, Rise kind, int amount);
+
+    // The table's identity, experience and timers from its state.
+    void readTableInfo(Message info);
+
+    // The names in the welcome and farewell lines.
+    virtual std::string nameOfNewcomer(Message player) const;
+    virtual std::string nameOfLeaver(Message logout) const;
+    // The head beside a face in the chat history.
+    virtual int avatarOfFace(int /*view*/, Message face) const { return avatarOf(face); }
+    // A new scene of this room, for when the server has moved the player to another table.
+    virtual engine::Scene* reloadedScene() = 0;
+
+    void onBacklayerCallback(int code) override;
+    void sendChangeTableReq() { send(CLIENT_CHANGE_TABLE_REQ); }
+    void sendGiftReq(int view, int giftId, bool toAll) override;
+
+    engine::Node* const panelUser_;
+    engine::Node* const bottomBar_;
+    engine::Label* const myMoneyText_;
+    engine::Label* const totalBetText_;
+    StatusTip tip_;
+    int anchorSeatId_ = 0;  // the seat at view 0
+    int tableState_ = TABLE_WAITING;
+    int winExp_ = 0;
+    int loseExp_ = 0;
+    int readyTimerStamp_ = 0;
+    int betTimerStamp_ = 0;
+
+private:
+    void handler_server_login_succ_bc(Message message);
+    void handler_server_logout_succ_bc(Message message);
+    void handler_server_info_bc(Message message);
+    void handler_server_other_show_bc(Message message);
+    void handler_server_chat_bc(Message message);
+    void handler_server_face_bc(Message message);
+    void handler_server_gifts_bc(Message message);
+    void handler_server_tip_bc(Message message);
+
+    void RefreshInfoRoom(const engine::Notification& notification);
+    void sendRoomInfoReq(int type, int value);
+    engine::Vec2 getBigFacePos(int seatId) const;
+};

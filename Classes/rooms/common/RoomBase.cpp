@@ -1,0 +1,176 @@
+#include "rooms/common/RoomBase.h"
+
+#include "Utils/Utils.h"
+#include "app/DebugLog.h"
+#include "app/GameModel.h"
+#include "app/Sound.h"
+#include "broadcast/Marquee.h"
+#include "lobby/LoadTable.h"
+#include "net/CCTcpClient.h"
+#include "platform/PlatformHelper.h"
+#include "social/FriendLayer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view kPollTimer = "updateGame";
+constexpr float kPollInterval = 0.1f;
+constexpr int kMaxReconnects = 15;
+constexpr float kExitDelay = 3;
+constexpr int kRulesOffers = 3;
+
+}  // namespace
+
+RoomBase::RoomBase(const RoomLook& look)
+    : Screen(look.layout),
+      look_(look),
+      roomId_(GameModel::getInstance()->gameId),
+      panelBtn_(widget("Panel_btn")),
+      panelTip_(widget("Panel_tip")),
+      tipButton_(panelTip_->child<Widget>("Button_tip")) {
+    GameModel::getInstance()->inRoom = true;
+    Sound::getInstance()->StopBgSound();
+    initSeats();
+    initButtons();
+    mountTicker(widget<Widget>("Image_marqueebg"));
+}
+
+void RoomBase::init() {
+    acknowledge({SERVER_LOGIN_SUCC_UC, SERVER_LOGIN_ERR_UC, SERVER_LOGOUT_ERR_UC, SERVER_READY_SUCC_BC, SERVER_READY_ERR_UC});
+    initRoom();
+    resetDataAndView();
+
+    chat_ = RoomChatlayer::getInstance(this, look_.chat);
+    chat_->setCallBack([this](int type, const std::string& text) { onChatlayerSendTextCallback(type, text); });
+    schedule(kPollTimer, kPollInterval, [this](float) { updateGame(); });
+    observe("RefreshRedPoint", [this](const Notification& notification) { RefreshRedPointRoom(notification); });
+}
+
+void RoomBase::initSeats() {
+    Node* panelUser = widget("Panel_user");
+    for (int view = 0; view < look_.seatCount; ++view) {
+        Seat& added = seats_.emplace_back(panelUser->child(fmt::format("FileNode_{}", view)), look_.bubbleName,
+                                          view == 0 ? look_.ownRing : look_.otherRing);
+        added.frame()->onClick([this, view] { onPlayerNodeChick(view); });
+        added.node()->child<Widget>("Image_null")->onClick([this, view] { onPlayerNullChick(view); });
+        for (const char* gift : {"Button_gift", "Image_gift"}) {
+            added.part<Widget>(gift)->onClick([this, view] { onGiftBtnChick(view); });
+        }
+    }
+}
+
+void RoomBase::initButtons() {
+    const auto* model = GameModel::getInstance();
+    onTap("Panel_btn/Button_back", [this] { openMenu()->setCallBakcFunction([this](int code) { onBacklayerCallback(code); }); });
+    onTap("Panel_btn/Button_info", [this] { openInfo(); });
+    panelBtn_->child<Widget>("Button_chat")->onClick([this] { openChat(); });
+    tipButton_->onClick([this] { onTipClick(); });
+
+    onTap("Panel_btn/Button_friend", [] { FriendLayer::startFriend(); });
+    panelBtn_->child("Button_friend")->setVisible(model->friendOpen != 0);
+    onFriendDataRoom();
+
+    auto* piggy = panelBtn_->child<Widget>("Button_piggy");
+    piggy->setVisible(model->piggyOpen != 0);
+}
+
+CCTcpClient* RoomBase::client() const {
+    return CCTcpClient::getInstance(roomId_);
+}
+
+void RoomBase::send(int cmd, Json::Value keys) {
+    keys["cmd"] = cmd;
+    keys["uid"] = GameModel::getInstance()->uid;
+    client()->send(keys);
+}
+
+// One event per tick, so that the table has time to show each.
+void RoomBase::updateGame() {
+    const auto event = client()->get();
+    if (!event) return;
+    switch (event->kind) {
+        case DISCONNECT_RES: return reconnectCount_ < kMaxReconnects ? netError() : gotoHall();
+        case CONNECT_OK_RES: reconnectCount_ = 0; return loginGame();
+        case RECV_DATA_RES:
+            if (const auto message = event->message()) handler_cmd(*message);
+            return;
+        default: return;
+    }
+}
+
+void RoomBase::stopPolling() {
+    unschedule(kPollTimer);
+}
+
+void RoomBase::netError() {
+    for (Message venue : json::elements(GameModel::getInstance()->venueConf)) {
+        if (json::getInt(venue, "vid") != roomId_ - ROOM_ID_BASE) continue;
+        client()->disconnect(0);
+        client()->set_host_port(json::getString(venue, "ipaddr"), json::getInt(venue, "port"));
+        client()->connect();
+        ++reconnectCount_;
+        return;
+    }
+}
+
+void RoomBase::loginGame() {
+    send(CLIENT_LOGIN_REQ, json::object({{"skey", GameModel::getInstance()->skey}}));
+}
+
+void RoomBase::acknowledge(std::initializer_list<int> commands) {
+    for (const int cmd : commands) handlers_[cmd] = [](Message) {};
+}
+
+void RoomBase::handler_cmd(Message message) {
+    const int cmd = json::getInt(message, "cmd");
+    const auto handler = handlers_.find(cmd);
+    if (handler == handlers_.end()) return debugLog("handler cmd error:{}", cmd);
+    debugLog("Room cmd {}", cmd);
+    handler->second(message);
+}
+
+// The lobby follows after a while, whatever the server answers.
+void RoomBase::onBacklayerCallback(int code) {
+    if (code != BACK_EXIT_TO_LOBBY) return;
+    if (client()->isConnect()) {
+        onLogoutReq();
+    } else {
+        netError();
+    }
+    after(kExitDelay, gotoHall);
+}
+
+void RoomBase::leaveTable(Message logout) {
+    auto* model = GameModel::getInstance();
+    const int type = json::getInt(logout, "type");
+    stopPolling();
+    if (type == LOGOUT_TYPE_SWITCH) {
+        model->gameId = model->inviteMode;
+        model->roomEnterMode = ROOM_ENTER_INVITE;
+        return director().replaceScene(LoadTable::createScene());
+    }
+    if (type == LOGOUT_TYPE_IDLE) PlatformHelper::showToast("too long no operatione.", 0);
+    if (type == LOGOUT_TYPE_NO_CHIPS) PlatformHelper::showToast("chips is too littet.", 0);
+    model->singleSummary = json::getMoney(logout, "single_summary");
+    gotoHall();
+}
+
+void RoomBase::gotoHall() {
+    GameModel::getInstance()->roomToHall();
+}
+
+void RoomBase::offerRules(float delay, std::function<void()> openRules) {
+    scheduleOnce("delayDoThings", delay, [this, openRules = std::move(openRules)] {
+        if (std::exchange(GameModel::getInstance()->roomHelpShown, true)) return;
+        const std::string key = fmt::format("room{}", roomId_);
+        const int offered = Utils::getCommonCount(key.c_str(), 0);
+        if (offered >= kRulesOffers) return;
+        Utils::setCommonCount(key.c_str(), offered + 1);
+        openRules();
+    });
+}
+
+bool RoomBase::isMine(Message player) const {
+    return json::getInt(player, "uid") == GameModel::getInstance()->uid;
+}

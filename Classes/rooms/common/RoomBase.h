@@ -1,0 +1,151 @@
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "rooms/common/Effects.h"
+#include "rooms/common/RoomChatlayer.h"
+#include "rooms/common/RoomCommand.h"
+#include "rooms/common/Seat.h"
+
+class CCTcpClient;
+
+// The names, sizes and timings in which the rooms differ.
+struct RoomLook {
+    std::string_view layout;
+    int seatCount = 5;
+    std::string_view bubbleName = "Image_chatBg";
+    std::string_view ownRing = "ClassicGame/Game/time_bg1.png";
+    std::string_view otherRing = "ClassicGame/Game/time_bg2.png";
+    std::string_view piggyGlow = "ClassicGame/Game/piggy_icon_effect";
+    float systemLineShift = 20;
+    float faceScale = 1.7f;
+    float giftScale = 1;
+    int chatNameWidth = 8;
+    fx::TipLook tip;
+    ChatOptions chat;
+};
+
+// What every table does, whatever its game. It takes over the connection that the room entry has
+// logged in, polls it, reconnects, hands each message to its handler and leaves; and it runs the social
+// side: chat, gifts, tips, friends and the reward effects.
+//
+// A view is a place on screen and an index into the seats. Views from a server are checked once, where
+// they are made; every function that takes one relies on that.
+class RoomBase : public Screen {
+public:
+    // A scene holding a new room.
+    template <class Room>
+    static engine::Scene* sceneOf() {
+        auto* room = engine::make<Room>();
+        room->setTag(kRoomTag);
+        return engine::sceneWith(room);
+    }
+
+protected:
+    using Message = const Json::Value&;
+
+    template <class Room>
+    struct Route {
+        int cmd;
+        void (Room::*handler)(Message);
+    };
+
+    explicit RoomBase(const RoomLook& look);
+    void init() override;
+
+    // Wires the room's own widgets and routes its messages.
+    virtual void initRoom() = 0;
+    // Clears the round from data and screen; the players stay.
+    virtual void resetDataAndView() = 0;
+    virtual RoomMenu* openMenu() = 0;
+    virtual void openInfo() = 0;
+
+    // Gives commands their handlers, in place of any they had.
+    template <class Room>
+    void route(std::initializer_list<Route<Room>> routes) {
+        for (const Route<Room>& entry : routes) {
+            handlers_[entry.cmd] = [room = static_cast<Room*>(this), handler = entry.handler](Message message) {
+                (room->*handler)(message);
+            };
+        }
+    }
+    // Commands that are expected but change nothing.
+    void acknowledge(std::initializer_list<int> commands);
+    // Adds "cmd" and "uid" to the keys.
+    void send(int cmd, Json::Value keys = json::object());
+
+    // Handles the exit; a room adds its other codes.
+    virtual void onBacklayerCallback(int code);
+    virtual void onLogoutReq() { send(CLIENT_LOGOUT_REQ); }
+    // The server has ended the player's stay: on to the invited table, or back to the lobby.
+    void leaveTable(Message logout);
+    void stopPolling();
+    static void gotoHall();
+    // Opens the rules after the delay, on the first three entries and once per lobby visit.
+    void offerRules(float delay, std::function<void()> openRules);
+
+    bool isMine(Message player) const;
+    Seat& seat(int view) { return seats_[view]; }
+    const Seat& seat(int view) const { return seats_[view]; }
+    std::deque<Seat>& seats() { return seats_; }
+    const std::deque<Seat>& seats() const { return seats_; }
+
+    // Taps on a seat's frame and on the marker of an empty seat.
+    virtual void onPlayerNodeChick(int view);
+    virtual void onPlayerNullChick(int view);
+    // What an invitation to this table gives as its stake.
+    virtual int invitationBoot() const = 0;
+
+    void showSystemTip(std::string_view text);
+    virtual void openChat();
+    virtual void onChatlayerSendTextCallback(int type, const std::string& text);
+    // Adds the message to the chat panel's history: its text, or else a face.
+    void recordChat(Message message, int avatar, int face = -1);
+
+    // Called only while somebody sits there.
+    virtual void sendGiftReq(int view, int giftId, bool toAll) = 0;
+    void showBigFaceNew(engine::Vec2 from, int toView, int giftId);
+
+    virtual void onTipClick() { send(CLIENT_TIP_REQ); }
+    // The dealer's answer to a tip broadcast.
+    void thankForTip(Message tip);
+    void tipFollowBetAction(engine::Vec2 from, int tipMoney);
+
+    void showExpAdd(int addExp, int newExp);
+    // Takes the piggy bank's new total, and shows the gain if there is one.
+    void updatePiggy(int total);
+
+    const RoomLook look_;
+    const int roomId_;
+    engine::Node* const panelBtn_;
+    engine::Node* const panelTip_;
+    engine::Widget* const tipButton_;
+    int tid_ = 0;
+    int vid_ = 0;
+    int tableNumber_ = 0;
+
+private:
+    static constexpr int kRoomTag = 100000;
+
+    void initSeats();
+    void initButtons();
+
+    CCTcpClient* client() const;
+    void updateGame();
+    void netError();
+    void loginGame();
+    void handler_cmd(Message message);
+
+    void RefreshRedPointRoom(const engine::Notification& notification);
+    void onFriendDataRoom();
+    void onGiftBtnChick(int view);
+    void onGiftBtnCallBack(int view, int giftId, bool toAll);
+    void showThanksMsg(const std::string& name);
+    void onPiggyAction(int amount);
+
+    std::deque<Seat> seats_;
+    std::map<int, std::function<void(Message)>> handlers_;
+    RoomChatlayer* chat_ = nullptr;
+    int reconnectCount_ = 0;
+};

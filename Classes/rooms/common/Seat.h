@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+
+#include "Utils/Json.h"
+#include "engine/Engine.h"
+#include "rooms/common/Bubbles.h"
+#include "rooms/common/TurnRing.h"
+
+// One place at the table: the server's record of the player there, and the widgets that show it.
+// The layouts Room/Seat*.xml have the widgets that it expects.
+class Seat {
+public:
+    Seat(engine::Node* node, std::string_view bubbleName, std::string_view ringPicture);
+
+    const Json::Value& record() const { return record_; }
+    // Anything but an object empties the seat.
+    void setRecord(const Json::Value& record);
+    void clearRecord();
+    int get(std::string_view key) const { return json::getInt(record_, key); }
+    void set(const char* key, Json::Value value) { record_[key] = std::move(value); }
+
+    int uid() const { return get("uid"); }
+    bool isEmpty() const { return uid() == -1; }
+    bool isBetting() const { return get("betting") == 1; }
+    // Cut to the width of a seat.
+    std::string name() const;
+    int avatar() const;
+
+    engine::Node* node() const { return node_; }
+    engine::Vec2 position() const { return node_->position(); }
+    // The occupied seat's "Image_frame", and a widget in it.
+    engine::Sprite* frame() const { return frame_; }
+    template <class T = engine::Node>
+    T* part(std::string_view path) const {
+        return frame_->child<T>(path);
+    }
+    // Only a seat with a "Node_ProgressTimer" has a ring.
+    void startRing(int seconds, bool ownTurn);
+    void stopRing();
+
+    // Shows the frame with the record's name, head and membership. `vipFrames` is the stem of the two
+    // membership pictures.
+    void showPlayer(std::string_view vipFrames);
+    void showMoney(std::int64_t amount);
+    // Shows the frame only if somebody sits here, without the marks and effects of a round.
+    void hideMarks();
+
+    // The label of the last action; it unrolls to `scale` unless that is 0.
+    void showAction(std::string_view text, float scale);
+    void showChatView(std::string_view text);
+    void showFaceView(int face, float scale);
+    // The last gift received takes the gift button's place until the player is drawn again.
+    void showGift(int gift);
+
+private:
+    engine::Node* node_;
+    engine::Sprite* frame_;
+    engine::Sprite* bubble_;
+    std::optional<TurnRing> ring_;
+    Json::Value record_;
+};
+
+// The head picture that a record or message names.
+int avatarOf(const Json::Value& player);
+std::string facePicture(int face);
+inline constexpr int kFaceCount = 20;
