@@ -1,11 +1,22 @@
 #include "app/Scenes.h"
 
+#include "engine/scene/Director.h"
+#include "lobby/GameHall.h"
+#include "lobby/LoadTable.h"
+#include "lobby/LoginScene.h"
+
 namespace scenes {
 
-void showLogin() {}
+void showLogin() {
+    engine::director().replaceScene(LoginScene::createScene());
+}
 
-void showLobby() {}
+void showLobby() {
+    engine::director().replaceScene(GameHall::createScene());
+}
 
-void showRoomEntry() {}
+void showRoomEntry() {
+    engine::director().replaceScene(LoadTable::createScene());
+}
 
 }  // namespace scenes

@@ -1,3 +1,6 @@
 #include "broadcast/LabaModel.h"
+#include "social/FriendNotifyLayer.h"
 
-void LabaModel::showInvitation(const Json::Value& /*push*/) {}
+void LabaModel::showInvitation(const Json::Value& push) {
+    FriendNotifyLayer::startNotifyFriend()->setData(push);
+}

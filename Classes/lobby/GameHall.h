@@ -21,10 +21,7 @@ private:
     // GameHall.cpp: set-up, the stage and the back key.
     void init() override;
     void onEnter() override;
-    void onExit() override;
     void observeEvents();
-    void addMarquee();
-    static void onMarqueeChick();
     void onKeyReleased(engine::KeyEvent& event);
     static void ExitLayer();
 
@@ -32,8 +29,6 @@ private:
     void buildGameBtn();
     static engine::Node* makeTile(const Json::Value& venue);
     void retitleTiles();
-    void selectedItemEvent(engine::ListEvent event);
-    void scroolItemEvent(engine::ListEvent event);
     void scroolModeImage(float x);
     void onGameImageChilck(int vid);
 
@@ -43,8 +38,6 @@ private:
     void showLevel();
     void showLevelTexts();
     void showNextLevelReward();
-    void showVideoCount();
-    void showSocialPanel();
     void onRefreshView();
     void refreshTopBar();
     void refreshVipButton();
@@ -60,7 +53,6 @@ private:
 
     // GameHallMenu.cpp: what the buttons do.
     void wireButtons();
-    void onButtonCallBack(std::string_view buttonName);
     void openChest();
     static void openSocialNetwork();
     static void watchVideo();
@@ -71,23 +63,21 @@ private:
     void showChestReady();
     void startOnlineBtnAction();
     void getReward();
-    static void onChestRewardResponse(GameHall* hall, const Json::Value& result);
+    void onChestRewardResponse(const Json::Value& result);
     void showNextOnline(int amount);
     void startVipFreeAction();
     void onLvRewardChick();
-    static void onExpRewardResponse(GameHall* hall, const Json::Value& result);
+    void onExpRewardResponse(const Json::Value& result);
     void onLevelRewardData();
 
     // GameHallEvents.cpp: what the platform reports.
     void notifiFacebookShare();
     static void notifiFacebookLogin(const std::string& credential);
     static void notifiAdmodShow(const std::string& outcome);
-    static void notifiAdLoadReady(const std::string& data);
 
     // GameHallVisit.cpp: animations and the pop-ups that open by themselves.
     void visitAction();
     void slideIn();
-    void flyBonusIcon();
     void delayDoThing();
     void onUpdateAction();
     static void playStarAction(engine::Node* node);
@@ -107,7 +97,6 @@ private:
     engine::Vec2 imageModelPos_ = imageModel_->position();
 
     // What the top bar last drew, so that a change of balance redraws nothing else.
-    std::string shownName_;
     std::optional<int> shownAvatar_;
     std::optional<int> shownExp_;
 

@@ -22,12 +22,9 @@ protected:
     static void playOpenSound();
 
     // Whether the venue is open and the player can afford it; if not, the player is told why.
-    bool admits(int vid);
+    static bool admits(int vid);
     // Makes the venue's game the chosen one, whether or not it admits the player.
-    bool chooseVenue(int vid);
+    static bool chooseVenue(int vid);
     // Leaves for the chosen game's table, in one of the ways of RoomEnterMode.
     static void enterTable(int mode);
-
-    // What the shop and the not-enough-chips pop-up answer.
-    void onFunctionCallback(int code);
 };

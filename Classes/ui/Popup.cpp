@@ -27,8 +27,9 @@ void Popup::closeOnTap(std::string_view path) {
 }
 
 void Popup::springOpen(const PopupOptions& options) {
-    root()->setScale(0);
-    root()->run(act::easeElasticOut(act::scaleTo(kSpringTime, 1), kSpringPeriod));
+    Node* board = options.board.empty() ? root() : widget(options.board);
+    board->setScale(0);
+    board->run(act::easeElasticOut(act::scaleTo(kSpringTime, 1), kSpringPeriod));
     if (Node* panel = root()->findChild(options.backdrop)) {
         panel->run(act::sequence(act::hide(), act::fadeOut(kBackdropDelay), act::show(),
                                  act::fadeIn(options.backdropFadeTime)));

@@ -6,12 +6,12 @@
 struct PopupOptions {
     // The layout springs up from nothing while its backdrop, if it has one, fades in behind it.
     bool springsOpen = true;
+    std::string_view board;  // the widget that springs, if not the whole layout
     std::string_view backdrop = "Panel_1";
     float backdropFadeTime = 0.8f;
     bool swallowsTouches = true;
     bool closesOnBackKey = true;
     bool backKeyClicks = false;
-    float backdropFadeTime = 0.8f;
 };
 
 // A screen that lies over another until it closes itself.

@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view kCountdown = "updateTime";
 
 const Variant& currentVariant() {
-    return Variant::of(GameModel::getInstance()->gameId);
+    return Variant::of(gameModel().gameId);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ void Room::onLogoutReq() {
 
 // The new table shows its limits only if its boot is another.
 Scene* Room::reloadedScene() {
-    GameModel::getInstance()->lastBootAmount = bootAmount_;
+    gameModel().lastBootAmount = bootAmount_;
     return scene();
 }
 

@@ -3,6 +3,7 @@
 #include "app/DebugLog.h"
 #include "app/GameModel.h"
 #include "app/MultiLanguage.h"
+#include "app/Sound.h"
 #include "rooms/classic/ClassicPopups.h"
 #include "rooms/classic/Room.h"
 
@@ -21,7 +22,7 @@ void Room::handler_server_next_bet_bc(Message message) {
     totalBet_ = json::getMoney(message, "total_bet");
     setBet(curBet_);
     if (SwitchViewChairID(turnSeatId_) != kOwnView) return;
-    fx::play("Sound/turn.mp3");
+    Sound::playEffect("Sound/turn.mp3");
     fx::vibrate();
 }
 
@@ -51,23 +52,23 @@ void Room::handler_server_bet_succ_bc(Message message) {
 }
 
 void Room::onChaal(int view, Message message) {
-    auto* model = GameModel::getInstance();
+    auto& model = gameModel();
     const int bet = json::getInt(message, "call_bet");
     const std::string word = tr(json::getInt(message, "see") == 1 ? "chaal" : "blind");
-    const std::string amount = model->moneyAutoShowAll(bet);
-    const bool amountFirst = model->curLanguage == LANG_HINDI;
+    const std::string amount = GameModel::moneyAutoShowAll(bet);
+    const bool amountFirst = model.curLanguage == LANG_HINDI;
     tip_.show(formatText(tr("game_chaal_message"), seat(view).name(), amountFirst ? amount : word, amountFirst ? word : amount));
 
     setOpationState(view, word);
     addOrFollowBetAction(view, bet);
     if (view == kOwnView) countOwnBet(CLASSIC_ACTION_CHAAL, message);
     applyBalance(view, message);
-    fx::play("Sound/chaal.mp3");
+    Sound::playEffect("Sound/chaal.mp3");
 }
 
 void Room::countOwnBet(ClassicBetAction action, Message message) {
     hideMyBtn();
-    GameModel::getInstance()->onTaskStatis(TASK_BET_CHIPS, json::getInt(message, "call_bet"));
+    gameModel().onTaskStatis(TASK_BET_CHIPS, json::getInt(message, "call_bet"));
     lastAction_ = action;
 }
 
@@ -75,12 +76,12 @@ void Room::onSee(int view) {
     seat(view).set("see", 1);
     tip_.show(formatText(tr("game_seen_cards"), seat(view).name()));
     setOpationState(view, tr("seen"));
-    fx::play("Sound/see_card.mp3");
+    Sound::playEffect("Sound/see_card.mp3");
     if (isMyTurn() && lastAction_ != CLASSIC_ACTION_SIDE_SHOW && prevBettingViewid(kOwnView) == view) setShowBtn();
 }
 
 void Room::onPack(int view, Message message) {
-    auto* model = GameModel::getInstance();
+    auto& model = gameModel();
     Seat& packer = seat(view);
     packer.set("betting", 0);
     packer.set("status", STATUS_PACKED);
@@ -88,7 +89,7 @@ void Room::onPack(int view, Message message) {
     --bettingCount_;
     setOpationState(view, tr("packed"));
     tip_.show(formatText(tr("game_has_packed"), packer.name()));
-    fx::play("Sound/pack.mp3");
+    Sound::playEffect("Sound/pack.mp3");
 
     if (view != kOwnView) {
         if (isMyTurn() && lastAction_ != CLASSIC_ACTION_SIDE_SHOW) setShowBtn();
@@ -98,8 +99,8 @@ void Room::onPack(int view, Message message) {
     seeButton_->setVisible(false);
     hideMyBtn();
     lastAction_ = CLASSIC_ACTION_PACK;
-    model->totalBoard = packer.get("total_board");
-    model->onTaskStatis(TASK_PLAY_ROUND, 1);
+    model.totalBoard = packer.get("total_board");
+    model.onTaskStatis(TASK_PLAY_ROUND, 1);
     showExpAdd(loseExp_, saturatingAdd(packer.get("exp"), loseExp_));
     fx::vibrate();
 }
@@ -112,7 +113,7 @@ void Room::onSideShowRequest(int view, int target, Message message) {
         setSee(party, true);
     }
     tip_.show(formatText(tr("game_request_side_show"), seat(view).name(), seat(target).name()));
-    fx::play("Sound/chaal.mp3");
+    Sound::playEffect("Sound/chaal.mp3");
 
     if (target == kOwnView) {
         showSideShowView(seat(view).name());
@@ -146,7 +147,7 @@ void Room::onShow(int view, Message message) {
     tip_.show(seat(view).name() + " " + tr("show"));
     revealHands(message);
     applyBalance(view, message);
-    fx::play("Sound/chaal.mp3");
+    Sound::playEffect("Sound/chaal.mp3");
     if (view == kOwnView) countOwnBet(CLASSIC_ACTION_SHOW, message);
 }
 
@@ -185,7 +186,7 @@ void Room::handler_server_bet_succ_uc(Message message) {
             seat(*view).set("see", 1);
             showOwnHand(message);
             setOpationState(*view, tr("seen"));
-            fx::play("Sound/see_card.mp3");
+            Sound::playEffect("Sound/see_card.mp3");
             lastAction_ = CLASSIC_ACTION_SEE;
             return;
         case CLASSIC_ACTION_SIDE_SHOW:

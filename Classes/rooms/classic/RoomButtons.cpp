@@ -51,7 +51,7 @@ void Room::chooseStake(bool doubled) {
 void Room::setBet(std::int64_t amount) {
     if (amount >= 0) stake_ = amount;
     blindButton_->child<Label>("Text_1")->setString(tr(hasSeen(kOwnView) ? "chaal" : "blind"));
-    blindButton_->child<Label>("Text_2")->setString(GameModel::getInstance()->moneyAutoShowAll(stake_));
+    blindButton_->child<Label>("Text_2")->setString(GameModel::moneyAutoShowAll(stake_));
     setBetBtnEnable();
 }
 
@@ -89,7 +89,7 @@ void Room::setBetBtnEnable() {
         for (Button* button : barButtons()) button->setVisible(false);
         return;
     }
-    const std::int64_t money = GameModel::getInstance()->money;
+    const std::int64_t money = gameModel().money;
     const bool affordable = money >= stake_;
     const bool belowLimit = stake_ < (seat(kOwnView).get("see") == 0 ? chaalLimit_ / 2 : chaalLimit_);
 

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "app/GameModel.h"
+#include "app/Sound.h"
 #include "rooms/classic/Room.h"
 
 using namespace engine;
@@ -62,7 +63,7 @@ Vec2 Room::getsendCardEndPt(int view) const {
 void Room::setCardCallBack(int view, int round) {
     seat(view).part("Node_card")->setVisible(true);
     cardImage(view, "Node_card", round)->setVisible(true);
-    fx::play("Sound/card_deal.mp3");
+    Sound::playEffect("Sound/card_deal.mp3");
 }
 
 void Room::hideCardback(int view) {
@@ -73,7 +74,7 @@ void Room::hideCardback(int view) {
 void Room::sendJokerCard() {
     if (variant_.wild != Wild::FirstCard) return;
     faceUpCard(kOwnView, 0)->setPicture(cardPicture(Card::kJoker));
-    fx::play("Sound/see_card.mp3");
+    Sound::playEffect("Sound/see_card.mp3");
 }
 
 void Room::sendHukamCard() {
@@ -106,7 +107,7 @@ void Room::showMyseeCards(Message holes, int cardType) {
         if (index == 0 && variant_.wild == Wild::FirstCard) continue;
         turnLater(faceUpCard(kOwnView, index), kCardInterval * (index + 1), cardAt(holes, index));
     }
-    if (GameModel::getInstance()->handStrengthMeterOn == 1) {
+    if (gameModel().handStrengthMeterOn == 1) {
         after(kMeterDelay, [this, cardType] { showHandStrengthMeter(cardType); });
     }
 }

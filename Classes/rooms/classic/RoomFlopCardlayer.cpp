@@ -5,6 +5,7 @@
 #include "app/GameModel.h"
 #include "app/MultiLanguage.h"
 #include "platform/PlatformHelper.h"
+#include "app/Sound.h"
 #include "rooms/classic/ClassicRules.h"
 #include "rooms/common/Card.h"
 #include "rooms/common/Effects.h"
@@ -17,8 +18,6 @@ constexpr PopupSlot kSlot{.name = "RoomFlopCardlayer"};
 constexpr int kDefaultBase = 400;
 constexpr int kPayoutRows = 6;
 constexpr int kLastHighlightedType = 3;
-// The rows that pay, and the hand that does not.
-constexpr int kLastType = kPayoutRows + 1;
 constexpr float kResultTime = 2.5f;
 constexpr int kFlopGain = 2;
 
@@ -48,7 +47,7 @@ RoomFlopCardlayer::RoomFlopCardlayer(int base)
       baseStake_(base < 1 ? kDefaultBase : base) {
     for (int index = 0; index < kButtonCount; ++index) {
         betButtons_[index] = button(fmt::format("Button_bet{}", index + 1));
-        betButtons_[index]->setTitle(GameModel::getInstance()->moneyAutoShowAll(stakeOf(index)));
+        betButtons_[index]->setTitle(GameModel::moneyAutoShowAll(stakeOf(index)));
         betButtons_[index]->onClick([this, index] { onBtnClicked(index); });
     }
     showPayouts();
@@ -57,7 +56,7 @@ RoomFlopCardlayer::RoomFlopCardlayer(int base)
 
 void RoomFlopCardlayer::showPayouts() {
     for (int row = 1; row <= kPayoutRows; ++row) {
-        const int ratio = json::getInt(json::at(GameModel::getInstance()->flopConf, row - 1), "reward_ratio");
+        const int ratio = json::getInt(json::at(gameModel().flopConf, row - 1), "reward_ratio");
         const std::string pattern = tr(fmt::format("flop_card_rules_{}", row));
         label(fmt::format("Text_info_{}", row))->setString(formatText(pattern, multipleText(ratio)));
     }
@@ -65,7 +64,7 @@ void RoomFlopCardlayer::showPayouts() {
 
 void RoomFlopCardlayer::setGameSideBtn(int button) {
     for (int index = 0; index < kButtonCount; ++index) betButtons_[index]->child("Image_side")->setVisible(index == button);
-    const std::string stake = GameModel::getInstance()->moneyAutoShowAll(stakeOf(button));
+    const std::string stake = GameModel::moneyAutoShowAll(stakeOf(button));
     label("Text_bettitle")->setString(formatText(tr("flop_card_bet_str"), stake));
 }
 
@@ -74,9 +73,9 @@ void RoomFlopCardlayer::onBtnClicked(int button) {
     setGameSideBtn(button);
     const int stake = stakeOf(button);
     if (!betCallback_ || stake <= 0) return;
-    if (GameModel::getInstance()->money < stake) return PlatformHelper::showToast(tr("not_enough_chips"), 0);
+    if (gameModel().money < stake) return PlatformHelper::showToast(tr("not_enough_chips"), 0);
     betCallback_(stake);
-    fx::play("Sound/chaal.mp3");
+    Sound::playEffect("Sound/chaal.mp3");
     awaitResult(button);
 }
 
@@ -107,13 +106,13 @@ void RoomFlopCardlayer::setFlopResult(const Json::Value& result) {
         flipCard(index, json::toInt(json::at(cards, index)), type >= 1 && type <= kLastHighlightedType);
     }
     Node* banner = cardsNode_->child("Image_card_type");
-    const bool named = type >= 0 && type <= kLastType;
+    const bool named = type >= HAND_TRAIL && type <= HAND_HIGH_CARD;
     banner->child<Label>("Text_card_type")->setString(named ? tr(fmt::format("flop_card_type_{}", type)) : "");
     flash(banner);
 
     after(kResultTime, [this] { becomeReady(); });
     if (json::getInt(result, "flop_state") != 1) return;
-    after(0.55f, [this, won = json::getInt(result, "flop_money")] { GameModel::getInstance()->showSomeAdd(won, board(), kFlopGain); });
+    after(0.55f, [this, won = json::getInt(result, "flop_money")] { GameModel::showSomeAdd(won, board(), kFlopGain); });
 }
 
 void RoomFlopCardlayer::flipCard(int index, int card, bool highlighted) {

@@ -2,6 +2,7 @@
 #include "Utils/Saturating.h"
 #include "app/GameModel.h"
 #include "app/MultiLanguage.h"
+#include "app/Sound.h"
 #include "rooms/classic/Room.h"
 
 using namespace engine;
@@ -56,7 +57,7 @@ void Room::handler_server_game_start_bc(Message message) {
         hideCardback(view);
     }
     after(kDealDelay, [this, dealt] { sendCardAmin(dealt); });
-    fx::play("Sound/card_shuffle.mp3");
+    Sound::playEffect("Sound/card_shuffle.mp3");
 }
 
 void Room::handler_server_game_end_bc(Message message) {
@@ -80,11 +81,11 @@ void Room::delayToShowEndView() {
     for (Message player : json::getArray(gameEndData_, "players")) settlePlayer(player);
     if (winner != kOwnView) return;
 
-    auto* model = GameModel::getInstance();
-    model->onTaskStatis(TASK_WIN_ROUND, 1);
-    model->onTaskStatis(TASK_PLAY_ROUND, 1);
-    model->onTaskStatis(TASK_WIN_CHIPS, pot);
-    fx::play("Sound/winner.mp3");
+    auto& model = gameModel();
+    model.onTaskStatis(TASK_WIN_ROUND, 1);
+    model.onTaskStatis(TASK_PLAY_ROUND, 1);
+    model.onTaskStatis(TASK_WIN_CHIPS, pot);
+    Sound::playEffect("Sound/winner.mp3");
     fx::vibrate();
 }
 
@@ -96,7 +97,7 @@ void Room::showWonState(int view) {
     Sprite* pot = fx::addBetChip(panelTip_, panelTip_->child("Image_other_money_bg")->position(), totalBet_);
     pot->run(act::sequence(act::moveTo(1.2f, getMoveBetPt(view)), act::delay(1.25f), act::removeSelf()));
     setBetTotal(-1);
-    fx::play("Sound/chips_jiggle.mp3");
+    Sound::playEffect("Sound/chips_jiggle.mp3");
 }
 
 // A player who packed has had the experience already.
@@ -113,8 +114,8 @@ void Room::settlePlayer(Message player) {
     seat(*view).set("total_board", played);
     seat(*view).set("total_win", won);
     if (view != kOwnView) return;
-    GameModel::getInstance()->totalBoard = played;
-    GameModel::getInstance()->totalWin = won;
+    gameModel().totalBoard = played;
+    gameModel().totalWin = won;
 }
 
 // Only a round that ended in a show names the hand.

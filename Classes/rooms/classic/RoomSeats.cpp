@@ -80,7 +80,7 @@ void Room::hideWaitNext() {
 // A negative value clears the pot; any other shows it as it stands.
 void Room::setBetTotal(std::int64_t value) {
     if (value < 0) totalBet_ = 0;
-    totalBetText_->setString(value < 0 ? "" : GameModel::getInstance()->moneyAutoShowAll(totalBet_));
+    totalBetText_->setString(value < 0 ? "" : GameModel::moneyAutoShowAll(totalBet_));
 }
 
 void Room::resetDataAndView() {
@@ -133,7 +133,7 @@ void Room::handler_server_table_info_uc(Message info) {
     setBetTotal(totalBet_);
     setBtnState();
 
-    if (GameModel::getInstance()->lastBootAmount != bootAmount_) scheduleOnce("delayOpenInfo", kInfoDelay, [this] { openInfo(); });
+    if (gameModel().lastBootAmount != bootAmount_) scheduleOnce("delayOpenInfo", kInfoDelay, [this] { openInfo(); });
     if (variant_.isPrivate) {
         label("Text_room_id")->setString(fmt::format("No.{}", tableNumber_));
         label("Text_room_id")->setVisible(true);
@@ -151,7 +151,7 @@ void Room::restorePlayer(int view, Message player) {
 
 void Room::restoreOwnHand(Message player) {
     refreshMyNode(json::getMoney(player, "money"));
-    GameModel::getInstance()->piggyMoney = json::getInt(player, "piggy_money");
+    gameModel().piggyMoney = json::getInt(player, "piggy_money");
     if (json::getInt(player, "betting") == 0) return showWaitNext();
     isPlaying_ = true;
     sendJokerCard();

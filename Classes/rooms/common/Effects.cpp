@@ -33,7 +33,7 @@ Sprite* addChip(Node* parent, std::string_view picture, Vec2 position) {
 
 Label* addAmount(Sprite* chip, std::int64_t amount, float fontSize) {
     const TextStyle style{.size = fontSize, .color = kAmountColor, .align = Align::Center};
-    return chip->addChild(make<Label>(GameModel::getInstance()->moneyAutoShowAll(amount), style), 1);
+    return chip->addChild(make<Label>(GameModel::moneyAutoShowAll(amount), style), 1);
 }
 
 // The text rises by `first`, then goes on to `second` as it fades.
@@ -59,17 +59,13 @@ void playGiftAnimation(Node* parent, const GiftFlight& flight, const std::functi
     } else {
         node->run(act::sequence(animation, act::removeSelf()));
     }
-    play(fmt::format("Sound/gifts/giftSound_{}.mp3", flight.gift));
+    Sound::playEffect(fmt::format("Sound/gifts/giftSound_{}.mp3", flight.gift));
 }
 
 }  // namespace
 
-void play(const std::string& sound) {
-    Sound::getInstance()->playEffect(sound.c_str());
-}
-
 void vibrate(float seconds) {
-    if (GameModel::getInstance()->vibrate == 1) PlatformHelper::device_vibrate(seconds);
+    if (gameModel().vibrate == 1) PlatformHelper::device_vibrate(seconds);
 }
 
 void spin(Node* node, float secondsPerTurn) {
@@ -119,7 +115,7 @@ void flyTip(Node* parent, Vec2 from, Vec2 to, int amount, const TipLook& look) {
     label->setPosition({83, chip->size().height / 2});
     chip->run(act::sequence(act::delay(look.wait), act::spawn(act::moveTo(0.5f, to), act::scaleTo(1, 1.3f)),
                             act::delay(look.linger), act::removeSelf()));
-    play("Sound/tipchip.mp3");
+    Sound::playEffect("Sound/tipchip.mp3");
 }
 
 std::string giftPicture(int gift) {
@@ -140,8 +136,8 @@ void flyGift(Node* parent, GiftFlight flight, std::function<void()> onGiftArrive
 }
 
 void showExpNote(Node* model, int gain) {
-    model->child<Label>("Text_1")->setString(fmt::format("+{} EXP", gain));
-    Node* note = model->parent()->addChild(model->clone());
+    model.child<Label>("Text_1")->setString(fmt::format("+{} EXP", gain));
+    Node* note = model.parent()->addChild(model.clone());
     note->setVisible(true);
     note->run(act::sequence(act::delay(2), act::spawn(act::easeSineOut(act::moveBy(0.6f, {0, 60})), act::fadeOut(0.6f)),
                             act::removeSelf()));
@@ -155,13 +151,13 @@ void glowPiggy(Node* piggyButton, int amount, std::string_view pictures) {
     };
     glow->run(act::sequence(changeTo(1), act::delay(3.5f), changeTo(2)));
 
-    const std::string text = fmt::format("Gullak +{}", GameModel::getInstance()->moneyAutoShowAll(amount));
+    const std::string text = fmt::format("Gullak +{}", GameModel::moneyAutoShowAll(amount));
     addRisingText(piggyButton, text, 26, glow->position() + Vec2{0, 10}, 30, 70);
 }
 
 void raiseText(Node* parent, Vec2 seatPoint, std::string_view text) {
     addRisingText(parent, text, 42, seatPoint + Vec2{0, 50}, 70, 130);
-    play("Sound/sound_huodejinbi.mp3");
+    Sound::playEffect("Sound/sound_huodejinbi.mp3");
 }
 
 }  // namespace fx

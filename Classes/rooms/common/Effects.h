@@ -7,7 +7,6 @@
 // The passing sights and sounds of a table. Each cleans up after itself.
 namespace fx {
 
-void play(const std::string& sound);
 // Only while the player allows it.
 void vibrate(float seconds = 0.2f);
 

@@ -3,6 +3,7 @@
 #include "Utils/Format.h"
 #include "Utils/Utils.h"
 #include "app/DebugLog.h"
+#include "app/Events.h"
 #include "app/GameModel.h"
 #include "app/MultiLanguage.h"
 
@@ -32,8 +33,8 @@ FiveSeatRoom::FiveSeatRoom(const RoomLook& look)
         {SERVER_TIP_BC, &FiveSeatRoom::handler_server_tip_bc},
         {SERVER_OTHER_SHOW_BC, &FiveSeatRoom::handler_server_other_show_bc},
     });
-    observe("RefreshInfoRoom", [this](const Notification& notification) { RefreshInfoRoom(notification); });
-    refreshMyNode(GameModel::getInstance()->money);
+    observe(events::kRefreshInfoRoom, [this](const Notification& notification) { RefreshInfoRoom(notification); });
+    refreshMyNode(gameModel().money);
 }
 
 std::optional<int> FiveSeatRoom::viewOfSeat(int seatId) const {
@@ -93,14 +94,14 @@ void FiveSeatRoom::updatePlayerMoney(int view, std::int64_t money) {
 }
 
 void FiveSeatRoom::refreshMyNode(std::int64_t money) {
-    auto* model = GameModel::getInstance();
-    model->money = money;
-    myMoneyText_->setString(model->moneyShowAll(money));
+    auto& model = gameModel();
+    model.money = money;
+    myMoneyText_->setString(GameModel::moneyShowAll(money));
 }
 
 void FiveSeatRoom::onUpRiseAction(int view, Rise kind, int amount) {
     if (amount < 1) return;
-    const std::string text = GameModel::getInstance()->moneyAutoShowAll(amount, 1);
+    const std::string text = GameModel::moneyAutoShowAll(amount, 1);
     fx::raiseText(panelTip_, getMoveBetPt(view), (kind == Rise::Flop ? "Flop +" : "EXP +") + text);
 }
 
@@ -208,8 +209,8 @@ void FiveSeatRoom::RefreshInfoRoom(const Notification& notification) {
     if (!notification.text) return;
     const int type = json::toInt(*notification.text);
     if (type != kInfoLevelReward) return debugLog("RefreshInfoRoom error infoType:{}.", type);
-    auto* model = GameModel::getInstance();
-    if (const int reward = model->getNextLvReward(model->expReward); reward > 0) sendRoomInfoReq(type, reward);
+    auto& model = gameModel();
+    if (const int reward = model.getNextLvReward(model.expReward); reward > 0) sendRoomInfoReq(type, reward);
 }
 
 void FiveSeatRoom::sendRoomInfoReq(int type, int value) {

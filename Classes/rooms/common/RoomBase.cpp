@@ -2,6 +2,7 @@
 
 #include "Utils/Utils.h"
 #include "app/DebugLog.h"
+#include "app/Events.h"
 #include "app/GameModel.h"
 #include "app/Sound.h"
 #include "broadcast/Marquee.h"
@@ -25,15 +26,15 @@ constexpr int kRulesOffers = 3;
 RoomBase::RoomBase(const RoomLook& look)
     : Screen(look.layout),
       look_(look),
-      roomId_(GameModel::getInstance()->gameId),
+      roomId_(gameModel().gameId),
       panelBtn_(widget("Panel_btn")),
       panelTip_(widget("Panel_tip")),
       tipButton_(panelTip_->child<Widget>("Button_tip")) {
-    GameModel::getInstance()->inRoom = true;
-    Sound::getInstance()->StopBgSound();
+    gameModel().inRoom = true;
+    Sound::StopBgSound();
     initSeats();
     initButtons();
-    mountTicker(widget<Widget>("Image_marqueebg"));
+    Marquee::mountOn(widget<Widget>("Image_marqueebg"));
 }
 
 void RoomBase::init() {
@@ -44,7 +45,7 @@ void RoomBase::init() {
     chat_ = RoomChatlayer::getInstance(this, look_.chat);
     chat_->setCallBack([this](int type, const std::string& text) { onChatlayerSendTextCallback(type, text); });
     schedule(kPollTimer, kPollInterval, [this](float) { updateGame(); });
-    observe("RefreshRedPoint", [this](const Notification& notification) { RefreshRedPointRoom(notification); });
+    observe(events::kRefreshRedPoint, [this](const Notification& notification) { RefreshRedPointRoom(notification); });
 }
 
 void RoomBase::initSeats() {
@@ -61,18 +62,18 @@ void RoomBase::initSeats() {
 }
 
 void RoomBase::initButtons() {
-    const auto* model = GameModel::getInstance();
+    const auto& model = gameModel();
     onTap("Panel_btn/Button_back", [this] { openMenu()->setCallBakcFunction([this](int code) { onBacklayerCallback(code); }); });
     onTap("Panel_btn/Button_info", [this] { openInfo(); });
     panelBtn_->child<Widget>("Button_chat")->onClick([this] { openChat(); });
     tipButton_->onClick([this] { onTipClick(); });
 
     onTap("Panel_btn/Button_friend", [] { FriendLayer::startFriend(); });
-    panelBtn_->child("Button_friend")->setVisible(model->friendOpen != 0);
+    panelBtn_->child("Button_friend")->setVisible(model.friendOpen != 0);
     onFriendDataRoom();
 
     auto* piggy = panelBtn_->child<Widget>("Button_piggy");
-    piggy->setVisible(model->piggyOpen != 0);
+    piggy->setVisible(model.piggyOpen != 0);
 }
 
 CCTcpClient* RoomBase::client() const {
@@ -81,7 +82,7 @@ CCTcpClient* RoomBase::client() const {
 
 void RoomBase::send(int cmd, Json::Value keys) {
     keys["cmd"] = cmd;
-    keys["uid"] = GameModel::getInstance()->uid;
+    keys["uid"] = gameModel().uid;
     client()->send(keys);
 }
 
@@ -104,7 +105,7 @@ void RoomBase::stopPolling() {
 }
 
 void RoomBase::netError() {
-    for (Message venue : json::elements(GameModel::getInstance()->venueConf)) {
+    for (Message venue : json::elements(gameModel().venueConf)) {
         if (json::getInt(venue, "vid") != roomId_ - ROOM_ID_BASE) continue;
         client()->disconnect(0);
         client()->set_host_port(json::getString(venue, "ipaddr"), json::getInt(venue, "port"));
@@ -115,7 +116,7 @@ void RoomBase::netError() {
 }
 
 void RoomBase::loginGame() {
-    send(CLIENT_LOGIN_REQ, json::object({{"skey", GameModel::getInstance()->skey}}));
+    send(CLIENT_LOGIN_REQ, json::object({{"skey", gameModel().skey}}));
 }
 
 void RoomBase::acknowledge(std::initializer_list<int> commands) {
@@ -142,27 +143,27 @@ void RoomBase::onBacklayerCallback(int code) {
 }
 
 void RoomBase::leaveTable(Message logout) {
-    auto* model = GameModel::getInstance();
+    auto& model = gameModel();
     const int type = json::getInt(logout, "type");
     stopPolling();
     if (type == LOGOUT_TYPE_SWITCH) {
-        model->gameId = model->inviteMode;
-        model->roomEnterMode = ROOM_ENTER_INVITE;
+        model.gameId = model.inviteMode;
+        model.roomEnterMode = ROOM_ENTER_INVITE;
         return director().replaceScene(LoadTable::createScene());
     }
     if (type == LOGOUT_TYPE_IDLE) PlatformHelper::showToast("too long no operatione.", 0);
     if (type == LOGOUT_TYPE_NO_CHIPS) PlatformHelper::showToast("chips is too littet.", 0);
-    model->singleSummary = json::getMoney(logout, "single_summary");
+    model.singleSummary = json::getMoney(logout, "single_summary");
     gotoHall();
 }
 
 void RoomBase::gotoHall() {
-    GameModel::getInstance()->roomToHall();
+    gameModel().roomToHall();
 }
 
 void RoomBase::offerRules(float delay, std::function<void()> openRules) {
     scheduleOnce("delayDoThings", delay, [this, openRules = std::move(openRules)] {
-        if (std::exchange(GameModel::getInstance()->roomHelpShown, true)) return;
+        if (std::exchange(gameModel().roomHelpShown, true)) return;
         const std::string key = fmt::format("room{}", roomId_);
         const int offered = Utils::getCommonCount(key.c_str(), 0);
         if (offered >= kRulesOffers) return;
@@ -172,5 +173,5 @@ void RoomBase::offerRules(float delay, std::function<void()> openRules) {
 }
 
 bool RoomBase::isMine(Message player) const {
-    return json::getInt(player, "uid") == GameModel::getInstance()->uid;
+    return json::getInt(player, "uid") == gameModel().uid;
 }

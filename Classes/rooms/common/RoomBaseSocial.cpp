@@ -26,7 +26,7 @@ void RoomBase::showSystemTip(std::string_view text) {
 }
 
 void RoomBase::openChat() {
-    Sound::getInstance()->playChickEffect();
+    Sound::playChickEffect();
     chat_->setChatLayerVisible(true);
 }
 
@@ -54,8 +54,8 @@ void RoomBase::onPlayerNodeChick(int view) {
         return;
     }
     UserInfo* card = UserInfo::startUser(false, false);
-    card->setOtherCallBackFunction(onAddFirendTipCallback);
-    card->setOtherInfo(tapped.record(), GameModel::getInstance()->isFriend(tapped.uid()));
+    card->setOtherCallBackFunction([](int code, Message player) { changeFriendship(code, player); });
+    card->setOtherInfo(tapped.record(), gameModel().isFriend(tapped.uid()));
 }
 
 void RoomBase::onPlayerNullChick(int) {
@@ -64,7 +64,7 @@ void RoomBase::onPlayerNullChick(int) {
         if (!each.isEmpty()) seated.append(each.uid());
     }
     FriendInviteLayer::startInviteFriend()->setData(json::object({
-        {"invite_uid", GameModel::getInstance()->uid},
+        {"invite_uid", gameModel().uid},
         {"invite_game_tid", tid_},
         {"invite_game_number", tableNumber_},
         {"invite_game_mode", roomId_},
@@ -79,7 +79,7 @@ void RoomBase::RefreshRedPointRoom(const Notification& notification) {
 }
 
 void RoomBase::onFriendDataRoom() {
-    const bool unread = std::ranges::any_of(GameModel::getInstance()->messageTipMap,
+    const bool unread = std::ranges::any_of(gameModel().messageTipMap,
                                             [](const auto& mark) { return mark.second == 1; });
     panelBtn_->child("Button_friend/Image_red")->setVisible(unread);
 }
@@ -121,16 +121,16 @@ void RoomBase::showExpAdd(int addExp, int newExp) {
     for (Seat& each : seats_) {
         if (isMine(each.record())) each.set("exp", newExp);
     }
-    auto* model = GameModel::getInstance();
-    const int oldLevel = model->getLevel(std::exchange(model->exp, newExp));
-    if (const int level = model->getLevel(newExp); level > oldLevel) model->showLevelup(level, this);
+    auto& model = gameModel();
+    const int oldLevel = GameModel::getLevel(std::exchange(model.exp, newExp));
+    if (const int level = GameModel::getLevel(newExp); level > oldLevel) model.showLevelup(level, this);
 }
 
 void RoomBase::updatePiggy(int total) {
-    int& saved = GameModel::getInstance()->piggyMoney;
+    int& saved = gameModel().piggyMoney;
     if (total > saved) onPiggyAction(total - std::max(std::exchange(saved, total), 0));
 }
 
 void RoomBase::onPiggyAction(int amount) {
-    if (GameModel::getInstance()->piggyOpen != 0) fx::glowPiggy(panelBtn_->child("Button_piggy"), amount, look_.piggyGlow);
+    if (gameModel().piggyOpen != 0) fx::glowPiggy(panelBtn_->child("Button_piggy"), amount, look_.piggyGlow);
 }

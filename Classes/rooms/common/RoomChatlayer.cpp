@@ -37,7 +37,7 @@ RoomChatlayer::RoomChatlayer(const ChatOptions& options)
     widget<Widget>("Button_close")->onClick([this] { closeCallBack(); });
     widget<Widget>("Image_to")->onClick([this] { sendText(editBox_->text()); });
     widget<Widget>("Button_face")->onClick([this] {
-        if (!facePanel_->isVisible()) Sound::getInstance()->playChickEffect();
+        if (!facePanel_->isVisible()) Sound::playChickEffect();
         setFaceVisible(!facePanel_->isVisible());
     });
     buildFastChatView();
@@ -94,7 +94,7 @@ std::string RoomChatlayer::phrase(int index) const {
 }
 
 void RoomChatlayer::setChatLayerVisible(bool visible) {
-    if (options_.clicksWhenMoving) Sound::getInstance()->playChickEffect();
+    if (options_.clicksWhenMoving) Sound::playChickEffect();
     if (!visible) return slideOut(act::hide());
     stopAllActions();
     setVisible(true);
@@ -154,9 +154,9 @@ void RoomChatlayer::deliver(Type type, const std::string& text) {
     lastSendTime_ = Utils::getCurrentSecend();
     if (sendCallback_) sendCallback_(type, text);
     if (options_.closesAfterSending) setChatLayerVisible(false);
-    fx::play("Sound/sousou.mp3");
+    Sound::playEffect("Sound/sousou.mp3");
 }
 
 void RoomChatlayer::refreshChatView(const T_ChatRecord& record) {
-    appendTableChatRow(widget<ListView>("ListView_left"), record);
+    appendChatRow(widget<ListView>("ListView_left"), record);
 }

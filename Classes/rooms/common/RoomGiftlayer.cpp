@@ -30,7 +30,7 @@ RoomGiftlayer::RoomGiftlayer() : SlidingPopup("ClassicGame/GiftLayer/GiftLayer.c
 
 void RoomGiftlayer::buildGiftView() {
     auto* giftList = widget<ListView>("ListView_right");
-    const int count = static_cast<int>(json::elements(GameModel::getInstance()->giftsConf).size());
+    const int count = static_cast<int>(json::elements(gameModel().giftsConf).size());
     Node* row = nullptr;
     for (int index = 0; index < count; ++index) {
         if (index % 2 == 0) row = giftList->append(make<Panel>(kRowSize));
@@ -39,8 +39,8 @@ void RoomGiftlayer::buildGiftView() {
 }
 
 Node* RoomGiftlayer::makeItem(int index) {
-    auto* model = GameModel::getInstance();
-    const Json::Value& gift = json::at(model->giftsConf, index);
+    auto& model = gameModel();
+    const Json::Value& gift = json::at(model.giftsConf, index);
     const int id = json::getInt(gift, "id");
 
     Node* item = loadLayout("ClassicGame/GiftLayer/GiftItem.csb");
@@ -48,7 +48,7 @@ Node* RoomGiftlayer::makeItem(int index) {
     picture->setTexture(findTexture(fx::giftPicture(id)));
     picture->setTag(index);
     picture->onClick([this, id] { giftChick(id); });
-    item->child<Label>("Image_bg/Text_1")->setString(model->moneyAutoShowAll(json::getInt(gift, "price"), 1));
+    item->child<Label>("Image_bg/Text_1")->setString(GameModel::moneyAutoShowAll(json::getInt(gift, "price"), 1));
     return item;
 }
 
@@ -58,6 +58,6 @@ void RoomGiftlayer::giftChick(int giftId) {
 }
 
 void RoomGiftlayer::closeCallBack() {
-    Sound::getInstance()->playChickEffect();
+    Sound::playChickEffect();
     close();
 }

@@ -57,7 +57,7 @@ void TableInfoBox::fill(const char* titleKey, std::initializer_list<Row> rows) {
     int number = 1;
     for (const Row& row : rows) {
         label(fmt::format("Text_{}", number))->setString(tr(row.labelKey));
-        label(fmt::format("Text_value_{}", number++))->setString(GameModel::getInstance()->moneyAutoShowAll(row.amount));
+        label(fmt::format("Text_value_{}", number++))->setString(GameModel::moneyAutoShowAll(row.amount));
     }
     while (Node* unused = root()->findChild(fmt::format("Image_row_{}", number++))) unused->setVisible(false);
 }
@@ -68,7 +68,7 @@ RulesPages::RulesPages(std::string_view layout) : SlidingPopup(layout, Edge::Lef
 }
 
 void RulesPages::closeCallBack() {
-    Sound::getInstance()->playChickEffect();
+    Sound::playChickEffect();
     close();
 }
 

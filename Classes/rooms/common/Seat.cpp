@@ -51,7 +51,7 @@ void Seat::showPlayer(std::string_view vipFrames) {
     part("Button_gift")->setVisible(true);
     part("Image_gift")->setVisible(false);
     part<Label>("Text_name")->setString(name());
-    GameModel::getInstance()->loadHeadImage(part<Sprite>("Image_head"), avatar(), uid(), 0);
+    GameModel::loadHeadImage(part<Sprite>("Image_head"), avatar(), uid(), 0);
 
     const int card = get("vip_card");
     auto* vipFrame = part<Sprite>("Image_viphead");
@@ -60,7 +60,7 @@ void Seat::showPlayer(std::string_view vipFrames) {
 }
 
 void Seat::showMoney(std::int64_t amount) {
-    part<Label>("Image_betbg/Text_money")->setString(GameModel::getInstance()->moneyAutoShowAll(amount));
+    part<Label>("Image_betbg/Text_money")->setString(GameModel::moneyAutoShowAll(amount));
 }
 
 void Seat::hideMarks() {
@@ -108,10 +108,6 @@ void Seat::showGift(int gift) {
     picture->setPicture(fx::giftPicture(gift));
     picture->setVisible(true);
     part("Button_gift")->setVisible(false);
-}
-
-int avatarOf(const Json::Value& player) {
-    return json::getString(player, "avatar").empty() ? 1 : json::getInt(player, "avatar");
 }
 
 std::string facePicture(int face) {

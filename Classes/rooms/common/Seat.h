@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "Utils/Json.h"
+#include "app/ChatRecord.h"
 #include "engine/Engine.h"
 #include "rooms/common/Bubbles.h"
 #include "rooms/common/TurnRing.h"
@@ -61,7 +62,5 @@ private:
     Json::Value record_;
 };
 
-// The head picture that a record or message names.
-int avatarOf(const Json::Value& player);
 std::string facePicture(int face);
 inline constexpr int kFaceCount = 20;

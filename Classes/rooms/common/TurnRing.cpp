@@ -1,5 +1,6 @@
 #include "rooms/common/TurnRing.h"
 
+#include "app/Sound.h"
 #include "rooms/common/Effects.h"
 
 namespace {
@@ -51,6 +52,6 @@ void TurnRing::colorProgressTimer() {
 void TurnRing::alarm(engine::Color color, const char* sound, float vibration) {
     turnTimer_->setColor(color);
     if (!ownTurn_) return;
-    fx::play(sound);
+    Sound::playEffect(sound);
     fx::vibrate(vibration);
 }

@@ -1,0 +1,63 @@
+#include "lobby/GameHall.h"
+#include <fmt/core.h>
+#include "Utils/Json.h"
+#include "app/AlertDialog.h"
+#include "app/GameModel.h"
+#include "engine/services/Settings.h"
+#include "lobby/PrivacyLayer.h"
+#include "platform/PlatformHelper.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kForcedUpdate = 2;
+constexpr int kStarFrames = 9;
+constexpr int kPopupZ = 10;
+
+// `side` says from where, in the node's own width and height.
+void slideFrom(Node* node, Vec2 side) {
+    const Vec2 home = node->position();
+    node->setPosition(home + Vec2{side.x * node->size().width, side.y * node->size().height});
+    node->run(act::easeSineOut(act::moveTo(0.5f, home)));
+}
+
+}  // namespace
+
+void GameHall::visitAction() {
+    if (gameModel().privacyOpen == 1 && settings::getInt(PrivacyLayer::kConsentKey, 0) == 0) {
+        return after(0.5f, [this] { addChild(PrivacyLayer::startPrivacy(), kPopupZ); });
+    }
+    if (std::exchange(gameModel().hallVisited, 1) != 1) slideIn();
+}
+
+void GameHall::slideIn() {
+    slideFrom(gameListView_, {1, 0});
+    slideFrom(imageModel_, {-1, 0});
+    slideFrom(topBar_, {0, 1});
+    slideFrom(bottomBar_, {0, -1});
+    slideFrom(button("Button_fblogin"), {1, 0});
+}
+
+void GameHall::delayDoThing() {
+    if (gameModel().updateOpen > 0) button("Button_update")->setVisible(true);
+    if (gameModel().updateOpen != kForcedUpdate) return;
+    AlertDialog::createDialog()->AlertForceTip("Upgrade the game？", [](int) { PlatformHelper::openUpgradeUrl(); });
+}
+
+// The video button draws attention to itself.
+void GameHall::onUpdateAction() {
+    if (json::getInt(gameModel().admodConf, "open") != 1) return;
+    Node* icon = widget("Image_adicon");
+    icon->run(act::sequence(act::skewTo(0.1f, 0, 10), act::skewTo(0.1f, 0, 0), act::skewTo(0.1f, 0, -10),
+                            act::skewTo(0.1f, 0, 0), act::jumpTo(0.2f, icon->position(), 20, 1)));
+    playStarAction(icon);
+}
+
+void GameHall::playStarAction(Node* node) {
+    std::vector<std::string> frames;
+    for (int frame = 1; frame <= kStarFrames; ++frame) frames.push_back(fmt::format("Common/star{}.png", frame));
+    auto* star = node->addChild(make<Sprite>(frames.front()));
+    star->setPosition(node->position());
+    star->run(act::sequence(act::animate(frames, 1.5f / kStarFrames), act::removeSelf()));
+}

@@ -1,0 +1,66 @@
+#include "lobby/TablePicker.h"
+
+#include <fmt/core.h>
+
+#include "Utils/Json.h"
+#include "app/GameModel.h"
+#include "app/MultiLanguage.h"
+#include "app/Scenes.h"
+#include "app/Sound.h"
+#include "platform/PlatformHelper.h"
+
+namespace {
+
+constexpr int kLastOpenStatus = 1;
+constexpr int kUnlistedStatus = 3;
+
+}  // namespace
+
+const Json::Value* TablePicker::findVenue(int vid) {
+    for (const Json::Value& venue : json::elements(gameModel().venueConf)) {
+        if (json::getInt(venue, "vid") == vid) return &venue;
+    }
+    return nullptr;
+}
+
+bool TablePicker::isListed(const Json::Value& venue) {
+    return json::getInt(venue, "status") != kUnlistedStatus;
+}
+
+std::string TablePicker::titlePicture(std::string_view stem) {
+    const int language = gameModel().curLanguage;
+    return fmt::format("GameHall/{}_{}.png", stem, language == LANG_HINDI || language == LANG_BENGALI ? language : 0);
+}
+
+void TablePicker::addTitle(engine::Node* tile, const Json::Value& venue, float y) {
+    auto* title = tile->addChild(engine::make<engine::Sprite>(titlePicture(json::getString(venue, "language_key"))), 1);
+    title->setName("title_image");
+    title->setAnchor({0.5f, 0});
+    title->setPosition({tile->size().width / 2, y});
+}
+
+void TablePicker::playOpenSound() {
+    Sound::playEffect("Sound/open_game.mp3");
+}
+
+bool TablePicker::admits(int vid) {
+    const Json::Value* venue = findVenue(vid);
+    if (!venue) return false;
+    if (json::getInt(*venue, "status") > kLastOpenStatus) {
+        PlatformHelper::showToast("Coming soon...", 0);
+        return false;
+    }
+    if (gameModel().money >= json::getInt(*venue, "min_money")) return true;
+    PlatformHelper::showToast(tr("not_enough_chips"), 0);
+    return false;
+}
+
+bool TablePicker::chooseVenue(int vid) {
+    gameModel().gameId = ROOM_ID_BASE + vid;
+    return admits(vid);
+}
+
+void TablePicker::enterTable(int mode) {
+    gameModel().roomEnterMode = mode;
+    scenes::showRoomEntry();
+}
