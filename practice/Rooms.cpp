@@ -3,11 +3,11 @@
 #include "Utils/Json.h"
 #include "app/GameTypes.h"
 #include "practice/World.h"
+#include "rooms/common/RoomCommand.h"
 
 namespace practice {
 namespace {
 
-enum Command { kLogin = 1001, kLogout = 1002, kAccepted = 4000, kRefused = 4002 };
 enum Refusal { kTooFewChips = 503, kUnavailable = 504, kWrongKey = 505, kSeatedElsewhere = 506 };
 
 constexpr int kFirstRegularNumber = 1001;
@@ -15,20 +15,20 @@ constexpr int kFirstJokerNumber = 2001;
 constexpr int kNumbersPerGame = 1000;
 
 void refuse(Connection& connection, Refusal code, int vid = 0) {
-    connection.outbox.push_back(json::object({{"cmd", kRefused}, {"code", code}, {"vid", vid}}));
+    connection.outbox.push_back(json::object({{"cmd", SERVER_LOGIN_ERR_UC}, {"code", code}, {"vid", vid}}));
 }
 
 }  // namespace
 
 void Rooms::onMessage(Connection& connection, const Json::Value& message) {
     const int command = json::getInt(message, "cmd");
-    if (command == kLogin) return login(connection, message);
+    if (command == CLIENT_LOGIN_REQ) return login(connection, message);
 
     Account* player = world_.accounts.authenticate(connection.uid, connection.skey);
     Table* table = player ? tableOf(*player) : nullptr;
     if (!table) return;
     switch (command) {
-        case kLogout: return table->leave(*player, Leaving::kByChoice);
+        case CLIENT_LOGOUT_REQ: return table->leave(*player, Leaving::kByChoice);
         case CLIENT_GOTO_INVITE_TABLE_REQ: return table->leave(*player, Leaving::kInvited);
         default: return table->onMessage(*player, message);
     }
@@ -53,7 +53,7 @@ void Rooms::login(Connection& connection, const Json::Value& request) {
     }
     players_.attach(connection, player->uid, player->skey);
     absentSeconds_.erase(player->uid);
-    send(*player, json::object({{"cmd", kAccepted}}));
+    send(*player, json::object({{"cmd", SERVER_LOGIN_SUCC_UC}}));
     table->enter(*player);
 }
 

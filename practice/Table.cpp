@@ -4,11 +4,12 @@
 
 #include "Utils/Json.h"
 #include "practice/World.h"
+#include "practice/tables/ClassicTable.h"
+#include "rooms/common/RoomCommand.h"
 
 namespace practice {
 namespace {
 
-constexpr int kLogoutNotice = 4004;
 constexpr size_t kPlaces = 5;
 
 }  // namespace
@@ -37,7 +38,7 @@ void Table::leave(Account& player, Leaving why) {
     onLeave(player);
     const auto visit = std::ranges::find(visits_, &player, &Visit::player);
     if (visit == visits_.end()) return;
-    sendToAll(json::object({{"cmd", kLogoutNotice},
+    sendToAll(json::object({{"cmd", SERVER_LOGOUT_SUCC_BC},
                             {"uid", player.uid},
                             {"name", player.name},
                             {"seatid", seat},
@@ -62,6 +63,8 @@ void Table::addToSummary(const Account& player, Money net) {
 }
 
 std::unique_ptr<Table> makeTable(World& world, const TableSetup& setup) {
+    const bool isClassic = setup.vid != kRedBlack && setup.vid != kTexas && setup.vid != kAndarBahar;
+    if (isClassic) return std::make_unique<ClassicTable>(world, setup);
     return std::make_unique<Table>(world, setup);
 }
 

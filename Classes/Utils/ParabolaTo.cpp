@@ -9,12 +9,13 @@ constexpr float kEaseRate = 0.5f;
 
 }  // namespace
 
-engine::Action ParabolaTo::create(float duration, engine::Vec2 from, engine::Vec2 to, float height, float angle) {
+engine::Action ParabolaTo::create(float duration, engine::Vec2 from, engine::Vec2 to, float height,
+                                  float angle) {
     const float lift = std::cos(static_cast<float>(angle * kRadiansPerDegree));
     const auto controlPoint = [&](float shareOfWay) {
         const float x = std::lerp(from.x, to.x, shareOfWay);
         return engine::Vec2{x, from.y + height + lift * x};
     };
-    return engine::act::easeInOut(engine::act::bezierTo(duration, controlPoint(0.25f), controlPoint(0.5f), to),
-                                  kEaseRate);
+    return engine::act::easeInOut(
+        engine::act::bezierTo(duration, controlPoint(0.25f), controlPoint(0.5f), to), kEaseRate);
 }

@@ -29,8 +29,8 @@ bool isRecording() {
 std::string recordLine(std::string_view text) {
     const Json::Value network = ParseJsonStr(PlatformHelper::getNetWorkType());
     return fmt::format("{1}{0}{2}{0}{3}{0}{4}{0}百度最后一次响应时间:{5:g}\n", kSeparator,
-                       json::getString(network, "networkType"), json::getString(network, "operatorType"), text,
-                       getCurrentTime(), PingCommand::getInstance()->lastRoundTrip);
+                       json::getString(network, "networkType"), json::getString(network, "operatorType"),
+                       text, getCurrentTime(), PingCommand::getInstance()->lastRoundTrip);
 }
 
 }  // namespace

@@ -14,9 +14,9 @@ constexpr float kCloseDistance = 500;
 constexpr float kLongestPath = 10000;
 
 constexpr std::pair<std::string_view, const char*> kFastChatSounds[] = {
-    {"别墨迹了", "moji"},         {"底裤都输光了", "shuguang"}, {"风水轮流转", "fengshui"},
-    {"今儿个真高兴", "gaoxing"},  {"看我通杀全场", "tongsha"},  {"快点下注吧", "xiazhu"},
-    {"你太牛了", "tainiu"},       {"下手别这样重啊", "xiashou"}, {"咋比乌龟还慢呢", "wugui"},
+    {"别墨迹了", "moji"},        {"底裤都输光了", "shuguang"},  {"风水轮流转", "fengshui"},
+    {"今儿个真高兴", "gaoxing"}, {"看我通杀全场", "tongsha"},   {"快点下注吧", "xiazhu"},
+    {"你太牛了", "tainiu"},      {"下手别这样重啊", "xiashou"}, {"咋比乌龟还慢呢", "wugui"},
     {"这些钱都是我的", "wode"},
 };
 
@@ -43,7 +43,8 @@ std::map<std::string, std::vector<std::string>> searchIpSameName(const Json::Val
     std::map<std::string, std::vector<std::string>> names;
     for (const Json::Value& player : json::elements(players)) {
         const std::string address = json::getString(player, "ip");
-        if (!address.empty()) names[address].push_back(parseName(kNickNameWidth, json::getString(player, "nickName")));
+        if (!address.empty())
+            names[address].push_back(parseName(kNickNameWidth, json::getString(player, "nickName")));
     }
     return names;
 }
@@ -55,7 +56,9 @@ int searchGather(std::vector<Group>& groups, const Json::Value& players) {
 
 int searchInGather(int start, const Json::Value& players, Group group, std::vector<Group>& groups) {
     for (int i = start; i < countOf(players); ++i) {
-        const auto isClose = [&](int member) { return distanceBetween(players, member, i) <= kCloseDistance; };
+        const auto isClose = [&](int member) {
+            return distanceBetween(players, member, i) <= kCloseDistance;
+        };
         if (std::ranges::all_of(group, isClose)) group.push_back(i);
     }
     if (group.size() >= 2 && !isExitGather(group, groups)) groups.push_back(std::move(group));
@@ -63,7 +66,8 @@ int searchInGather(int start, const Json::Value& players, Group group, std::vect
 }
 
 bool isExitGather(const Group& group, const std::vector<Group>& groups) {
-    return std::ranges::any_of(groups, [&](const Group& stored) { return std::ranges::includes(stored, group); });
+    return std::ranges::any_of(groups,
+                               [&](const Group& stored) { return std::ranges::includes(stored, group); });
 }
 
 int searchGatherWithPath(std::vector<PairDistances>& paths, const Json::Value& players) {

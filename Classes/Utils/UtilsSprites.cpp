@@ -69,7 +69,8 @@ void makeCircleSprite(Sprite* target, std::string_view picture, std::string_view
 
 Sprite* createMaskedSprite(const Sprite* source, std::string_view mask) {
     if (!source) return nullptr;
-    TexturePtr cut = engine::cutToMask(source->texture(), engine::loadTexture(mask), source->size(), source->size());
+    TexturePtr cut =
+        engine::cutToMask(source->texture(), engine::loadTexture(mask), source->size(), source->size());
     return cut ? engine::make<Sprite>(std::move(cut)) : nullptr;
 }
 
@@ -83,8 +84,8 @@ Sprite* createNormalImage(const std::string& fileName, std::string_view defaultP
     return view;
 }
 
-Sprite* createCircleAvatar(const std::string& fileName, std::string_view defaultPicture, const std::string& mask,
-                           Size size) {
+Sprite* createCircleAvatar(const std::string& fileName, std::string_view defaultPicture,
+                           const std::string& mask, Size size) {
     const auto show = [mask, size](Sprite* sprite, std::string_view picture) {
         makeCircleSprite(sprite, picture, mask, size);
     };
@@ -98,8 +99,8 @@ Sprite* createCircleAvatar(const std::string& fileName, std::string_view default
     return avatar;
 }
 
-Sprite* createCircleImage(const std::string& fileName, std::string_view defaultPicture, const std::string& mask,
-                          Size size) {
+Sprite* createCircleImage(const std::string& fileName, std::string_view defaultPicture,
+                          const std::string& mask, Size size) {
     return createCircleAvatar(fileName, defaultPicture, mask, size);
 }
 

@@ -71,7 +71,8 @@ void AppDelegate::willEnterForeground() {
     GameModel& model = gameModel();
     model.inBackground = 0;
     if (model.resumePending != 1) return;
-    if (model.inRoom && model.secondsInBackground() > kNoticeableAbsence) engine::notify(events::kRoomResumed);
+    if (model.inRoom && model.secondsInBackground() > kNoticeableAbsence)
+        engine::notify(events::kRoomResumed);
     model.resumeGame();
     model.resumePending = 0;
 }

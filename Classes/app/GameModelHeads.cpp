@@ -72,6 +72,7 @@ void GameModel::loadingImageResource(Sprite* view, int uid, int forceReload) {
 Sprite* GameModel::maskedSprite(const std::string& path) {
     const engine::TexturePtr shape = engine::loadTexture(kHeadShape);
     if (!shape) return nullptr;
-    const engine::TexturePtr head = engine::cutToMask(engine::findTexture(path), shape, shape->size(), shape->size());
+    const engine::TexturePtr head =
+        engine::cutToMask(engine::findTexture(path), shape, shape->size(), shape->size());
     return head ? engine::make<Sprite>(head) : nullptr;
 }

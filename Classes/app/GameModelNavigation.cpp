@@ -53,7 +53,8 @@ void GameModel::gotoInviteTable(int tid, int inviterUid, int mode) {
     inviteMode = mode;
     if (inRoom) {
         // The room moves on once its server has let the player go.
-        CCTcpClient::getInstance(gameId)->send(json::object({{"cmd", CLIENT_GOTO_INVITE_TABLE_REQ}, {"uid", uid}}));
+        CCTcpClient::getInstance(gameId)->send(
+            json::object({{"cmd", CLIENT_GOTO_INVITE_TABLE_REQ}, {"uid", uid}}));
         return;
     }
     gameId = mode;

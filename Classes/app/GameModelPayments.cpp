@@ -145,7 +145,8 @@ void GameModel::requestThirdPay(const std::string& id, int num) {
         }
     };
     const int type = PlatformHelper::sdkDoForInt_C("thirdPayType");
-    api::post("store/buy/more", json::object({{"id", id}, {"UserKey", userKey}, {"num", num}, {"type", type}}),
+    api::post("store/buy/more",
+              json::object({{"id", id}, {"UserKey", userKey}, {"num", num}, {"type", type}}),
               {.addsAction = false,
                .addsUid = false,
                .addsVer = false,
@@ -190,16 +191,17 @@ Json::Value GameModel::walletOrder(int payType) const {
 }
 
 void GameModel::gotoWxPay() {
-    postWalletOrder("PayOrderWapWX", "PayOrderWapWX", walletOrder(kWalletWebPage), [](const Json::Value& order) {
-        PlatformHelper::applePay2("h5", json::getString(order, "mweb_url"), "h5", "", "", "", 0);
-    });
+    postWalletOrder(
+        "PayOrderWapWX", "PayOrderWapWX", walletOrder(kWalletWebPage), [](const Json::Value& order) {
+            PlatformHelper::applePay2("h5", json::getString(order, "mweb_url"), "h5", "", "", "", 0);
+        });
 }
 
 void GameModel::gotoWxPayApp() {
     postWalletOrder("PayOrderWX", "PayOrderWX", walletOrder(kWeChatApp), [](const Json::Value& order) {
         const auto text = [&](const char* key) { return json::getString(order, key); };
-        PlatformHelper::applePay2("App", text("partnerid"), text("prepayid"), text("noncestr"), text("package"),
-                                  text("sign"), json::getInt(order, "timestamp"));
+        PlatformHelper::applePay2("App", text("partnerid"), text("prepayid"), text("noncestr"),
+                                  text("package"), text("sign"), json::getInt(order, "timestamp"));
     });
 }
 
@@ -210,7 +212,7 @@ void GameModel::gotoAilPayPay() {
 
 void GameModel::gotoAilPayPayApp() {
     postWalletOrder("PayOrder", "PayOrderAliPay ", walletOrder(kAlipayApp), [](const Json::Value& order) {
-        PlatformHelper::applePay1("App", json::getString(order, "order_id"), json::getString(order, "order_name"),
-                                  json::getInt(order, "total_fee"));
+        PlatformHelper::applePay1("App", json::getString(order, "order_id"),
+                                  json::getString(order, "order_name"), json::getInt(order, "total_fee"));
     });
 }

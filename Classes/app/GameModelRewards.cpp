@@ -34,8 +34,8 @@ Node* showCard(std::string_view layout, Node* parent, float stay) {
     card->setAnchor({0.5f, 0.5f});
     card->setPosition(parent->size().center());
     card->setScale(0);
-    card->run(act::sequence(act::scaleTo(kCardFlipTime, 1), act::delay(stay), act::scaleTo(kCardFlipTime, 1, 0),
-                            act::removeSelf()));
+    card->run(act::sequence(act::scaleTo(kCardFlipTime, 1), act::delay(stay),
+                            act::scaleTo(kCardFlipTime, 1, 0), act::removeSelf()));
     Sound::playEffect("Sound/sound_chengjiu.mp3");
     return card;
 }
@@ -46,9 +46,9 @@ void setText(Node* card, std::string_view name, std::string_view text) {
 
 const char* risingPattern(int type) {
     switch (type) {
-    case REWARD_DIAMONDS: return "Diamonds +%s";
-    case REWARD_FLOP: return "Flop +%s";
-    default: return "Chips +%s";
+        case REWARD_DIAMONDS: return "Diamonds +%s";
+        case REWARD_FLOP: return "Flop +%s";
+        default: return "Chips +%s";
     }
 }
 
@@ -64,8 +64,8 @@ bool GameModel::onTaskStatis(int type, std::int64_t amount) {
                             json::getInt(mission, "type") == type;
         if (!counts || json::getInt(mission, "is_get") != 0 || progress >= target) continue;
 
-        const int updated =
-            saturatingAdd(progress, std::clamp<std::int64_t>(amount, std::numeric_limits<int>::min(), target));
+        const int updated = saturatingAdd(
+            progress, std::clamp<std::int64_t>(amount, std::numeric_limits<int>::min(), target));
         mission["cur_num"] = updated;
         reached = reached || updated >= target;
     }
@@ -119,8 +119,9 @@ void GameModel::showSomeAdd(std::int64_t amount, Node* parent, int type) {
     const std::string text = formatText(risingPattern(type), moneyAutoShowAll(amount, 1));
     Label* label = parent->addChild(engine::make<Label>(text, kRisingStyle), 1);
     label->setPosition({parent->size().width / 2, kRisingStartY});
-    label->run(act::sequence(act::moveBy(kRisingStageTime, {0, 250}),
-                             act::spawn(act::moveBy(kRisingStageTime, {0, 90}), act::fadeOut(kRisingStageTime)),
-                             act::removeSelf()));
+    label->run(
+        act::sequence(act::moveBy(kRisingStageTime, {0, 250}),
+                      act::spawn(act::moveBy(kRisingStageTime, {0, 90}), act::fadeOut(kRisingStageTime)),
+                      act::removeSelf()));
     Sound::playEffect("Sound/sound_huodejinbi.mp3");
 }

@@ -9,10 +9,10 @@ namespace {
 
 const char* fileOf(int language) {
     switch (language) {
-    case LANG_ENGLISH: return "language/english.plist";
-    case LANG_HINDI: return "language/hindi.plist";
-    case LANG_BENGALI: return "language/bengali.plist";
-    default: return "language/en.plist";
+        case LANG_ENGLISH: return "language/english.plist";
+        case LANG_HINDI: return "language/hindi.plist";
+        case LANG_BENGALI: return "language/bengali.plist";
+        default: return "language/en.plist";
     }
 }
 

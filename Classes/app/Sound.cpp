@@ -60,7 +60,8 @@ void Sound::loadEffect() {
 
 void filesearch(const std::string& folder, std::vector<std::string>& list) {
     std::error_code notAFolder;
-    for (const auto& entry : std::filesystem::directory_iterator(engine::files::fullPath(folder), notAFolder)) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(engine::files::fullPath(folder), notAFolder)) {
         const std::string name = entry.path().filename();
         const std::string child = folder + "/" + name;
         if (child.find(".mp3") != std::string::npos) {

@@ -15,7 +15,6 @@ namespace {
 constexpr char kPollTimer[] = "getData";
 constexpr float kPollInterval = 0.2f;
 constexpr int kSystemAvatar = 10;
-constexpr int kInviteMuteSeconds = 900;
 
 LabaModel* instance = nullptr;
 
@@ -78,9 +77,8 @@ void creditPurchase(const Json::Value& push) {
 
 bool isWantedInvitation(const Json::Value& push) {
     const int me = gameModel().uid;
-    const int mutedAt = engine::settings::getInt(LabaModel::kInvitesMutedKey);
     return json::getInt(push, "invite_uid") == me && json::getInt(push, "uid") != me &&
-           Utils::getCurrentTime() - mutedAt > kInviteMuteSeconds;
+           !LabaModel::areInvitesMuted();
 }
 
 }  // namespace
@@ -128,10 +126,12 @@ void LabaModel::getData() {
     const auto event = client().get();
     if (!event) return;
     // A frame's body is left out: its scrambling hides nothing.
-    debugLog("Marquee cmd {} data {}", static_cast<int>(event->kind), event->kind == RECV_DATA_RES ? "" : event->data);
+    debugLog("Marquee cmd {} data {}", static_cast<int>(event->kind),
+             event->kind == RECV_DATA_RES ? "" : event->data);
 
     if (event->kind == CONNECT_OK_RES) {
-        send_data(LABA_CLIENT_LOGIN_REQ, json::object({{"name", gameModel().name}, {"skey", gameModel().skey}}));
+        send_data(LABA_CLIENT_LOGIN_REQ,
+                  json::object({{"name", gameModel().name}, {"skey", gameModel().skey}}));
     } else if (event->kind == CONNECT_ERROR_RES || event->kind == DISCONNECT_RES) {
         reConnect();
     } else if (const auto push = event->message()) {
@@ -141,16 +141,16 @@ void LabaModel::getData() {
 
 void LabaModel::handler_cmd(const Json::Value& push) {
     switch (json::getInt(push, "cmd")) {
-    case LABA_SERVER_CHAT: queueLine(loudspeakerLine(push)); break;
-    case LABA_SERVER_SYSTEM_MESSAGE: queueLine(systemLine(push)); break;
-    case LABA_SERVER_USER_CHAT: storePrivateLine(push); break;
-    case LABA_SERVER_MONEY_UPDATE: updateBalance(push); break;
-    case LABA_SERVER_RECHARGE_SUCC: creditPurchase(push); break;
-    case LABA_SERVER_NOT_ENOUGH_CHIPS: PlatformHelper::showToast("You don't have enough chips"); break;
-    case LABA_SERVER_INVITE:
-        if (isWantedInvitation(push)) showInvitation(push);
-        break;
-    default: break;
+        case LABA_SERVER_CHAT: queueLine(loudspeakerLine(push)); break;
+        case LABA_SERVER_SYSTEM_MESSAGE: queueLine(systemLine(push)); break;
+        case LABA_SERVER_USER_CHAT: storePrivateLine(push); break;
+        case LABA_SERVER_MONEY_UPDATE: updateBalance(push); break;
+        case LABA_SERVER_RECHARGE_SUCC: creditPurchase(push); break;
+        case LABA_SERVER_NOT_ENOUGH_CHIPS: PlatformHelper::showToast("You don't have enough chips"); break;
+        case LABA_SERVER_INVITE:
+            if (isWantedInvitation(push)) showInvitation(push);
+            break;
+        default: break;
     }
 }
 
@@ -169,8 +169,9 @@ void LabaModel::sendLaba(const std::string& text) {
 }
 
 void LabaModel::sendUserChatData(int buddyUid, const std::string& text) {
-    send_data(LABA_CLIENT_USER_CHAT_REQ,
-              json::object({{"buddy_uid", buddyUid}, {"str", text}, {"chatid", 0}, {"faceid", 0}, {"tag", 0}}));
+    send_data(
+        LABA_CLIENT_USER_CHAT_REQ,
+        json::object({{"buddy_uid", buddyUid}, {"str", text}, {"chatid", 0}, {"faceid", 0}, {"tag", 0}}));
 }
 
 void LabaModel::sendUpdateinfo() {
@@ -179,8 +180,8 @@ void LabaModel::sendUpdateinfo() {
 
 void LabaModel::sendInvite(int friendUid, const Json::Value& table) {
     Json::Value invitation = json::object({{"invite_uid", friendUid}});
-    for (const char* key :
-         {"invite_game_mode", "invite_game_boot", "invite_game_tid", "invite_game_vid", "invite_game_number"}) {
+    for (const char* key : {"invite_game_mode", "invite_game_boot", "invite_game_tid", "invite_game_vid",
+                            "invite_game_number"}) {
         invitation[key] = json::getInt(table, key);
     }
     send_data(LABA_CLIENT_INVITE_REQ, std::move(invitation));

@@ -15,6 +15,9 @@ inline constexpr int MAX_BROADCAST_MESSAGES = 75;
 // table invitations and balance pushes.
 class LabaModel : public engine::Object {
 public:
+    // Whether the player has muted invitations within the last quarter of an hour.
+    static bool areInvitesMuted();
+
     // The key under which the friends screen stores when the player muted invitations.
     static constexpr char kInvitesMutedKey[] = "friend_ignore_invite";
 

@@ -32,7 +32,8 @@ LineColors colorsOf(int sex) {
 }
 
 std::string onOneLine(std::string text) {
-    std::ranges::replace_if(text, [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::ranges::replace_if(
+        text, [](char c) { return c == '\r' || c == '\n'; }, ' ');
     return text;
 }
 
@@ -101,8 +102,8 @@ void Marquee::initCurOne(int index) {
     unschedule(kScrollTimer);
     if (current_) {
         current_->stopAllActions();
-        current_->run(act::sequence(act::spawn(act::moveBy(kSlideTime, {0, height}), act::fadeOut(kSlideTime)),
-                                    act::removeSelf()));
+        current_->run(act::sequence(
+            act::spawn(act::moveBy(kSlideTime, {0, height}), act::fadeOut(kSlideTime)), act::removeSelf()));
     }
 
     const LabaModel& channel = *LabaModel::getInstance();

@@ -10,7 +10,8 @@ constexpr float kPlaceholderSize = 36;
 
 }  // namespace
 
-AccountLoginLayer::AccountLoginLayer() : CredentialForm("Setting/AccountLoginLayer.csb", {.backdropFadeTime = 0.6f}) {
+AccountLoginLayer::AccountLoginLayer()
+    : CredentialForm("Setting/AccountLoginLayer.csb", {.backdropFadeTime = 0.6f}) {
     for (engine::EditBox* box : {account_, password_}) box->setPlaceholderSize(kPlaceholderSize);
     account_->setPlaceholder(tr("please_enter_account"));
     password_->setPlaceholder(tr("please_enter_password"));

@@ -1,9 +1,10 @@
 #include "lobby/GameHall.h"
+
 #include "app/AlertDialog.h"
+#include "app/DebugLog.h"
 #include "app/GameModel.h"
 #include "app/MultiLanguage.h"
 #include "app/Sound.h"
-#include "app/DebugLog.h"
 #include "broadcast/Marquee.h"
 #include "engine/services/Settings.h"
 #include "platform/PlatformHelper.h"

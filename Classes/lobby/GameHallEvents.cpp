@@ -1,6 +1,6 @@
-#include "lobby/GameHall.h"
 #include "app/GameModel.h"
 #include "engine/services/Base64.h"
+#include "lobby/GameHall.h"
 #include "net/Api.h"
 #include "platform/PlatformHelper.h"
 
@@ -10,10 +10,11 @@ namespace {
 
 // The model takes these answers whether or not the lobby is still there.
 api::Options booking(api::Handler book) {
-    return {.spinner = true, .networkToast = true, .apply = [book = std::move(book)](const Json::Value& result) {
-                book(result);
-                notify(events::kRefreshMyInfo);
-            }};
+    return {
+        .spinner = true, .networkToast = true, .apply = [book = std::move(book)](const Json::Value& result) {
+            book(result);
+            notify(events::kRefreshMyInfo);
+        }};
 }
 
 void onShareRewardResponse(const Json::Value& result) {
@@ -37,14 +38,17 @@ void onAdmodRewardResponse(const Json::Value& result) {
 void GameHall::notifiFacebookShare() {
     PlatformHelper::showToast("Facebook Share success.", 0);
     const auto& model = gameModel();
-    if (model.dailyShareCount >= json::getInt(json::get(model.shareConf, "config"), "share_total_count")) return;
-    api::post("GetShareReward", {}, booking(onShareRewardResponse), [hall = Weak(this)](const Json::Value& result) {
-        GameModel::showMoneyAdd(json::getInt(result, "add_money"), hall);
-    });
+    if (model.dailyShareCount >= json::getInt(json::get(model.shareConf, "config"), "share_total_count"))
+        return;
+    api::post("GetShareReward", {}, booking(onShareRewardResponse),
+              [hall = Weak(this)](const Json::Value& result) {
+                  GameModel::showMoneyAdd(json::getInt(result, "add_money"), hall);
+              });
 }
 
 void GameHall::notifiFacebookLogin(const std::string& credential) {
-    api::post("FacebookBind", json::object({{"callback", base64::encode(credential)}}), booking(onFacebookBindResponse));
+    api::post("FacebookBind", json::object({{"callback", base64Encode(credential)}}),
+              booking(onFacebookBindResponse));
 }
 
 // A video that was watched to its end goes to the screen that asked for it, or else earns chips.
@@ -56,7 +60,8 @@ void GameHall::notifiAdmodShow(const std::string& outcome) {
         case AD_KIND_VIP_TRIAL: return notify("ad_vip_callback", "1");
         case AD_KIND_PIGGY: return notify("ad_piggy_callback", "1");
         default:
-            api::post("GetAdmodReward", json::object({{"admod_type", model.admodType}, {"advert_id", model.advertId}}),
+            api::post("GetAdmodReward",
+                      json::object({{"admod_type", model.admodType}, {"advert_id", model.advertId}}),
                       booking(onAdmodRewardResponse));
     }
 }

@@ -1,6 +1,6 @@
-#include "lobby/GameHall.h"
 #include "Utils/Json.h"
 #include "app/GameModel.h"
+#include "lobby/GameHall.h"
 #include "lobby/PrivateLayer.h"
 #include "lobby/SecondLayer.h"
 
@@ -24,11 +24,13 @@ Sprite* addPicture(Node* tile, std::string_view name, std::string_view picture, 
 
 void GameHall::buildGameBtn() {
     for (const Json::Value& venue : json::elements(gameModel().venueConf)) {
-        if (isListed(venue) && json::getInt(venue, "parent_vid") <= kLastUngroupedParent) gameListView_->append(makeTile(venue));
+        if (isListed(venue) && json::getInt(venue, "parent_vid") <= kLastUngroupedParent)
+            gameListView_->append(makeTile(venue));
     }
     gameListView_->onEvent([this](ListEvent event) {
         if (event == ListEvent::Scrolled) scroolModeImage(-gameListView_->offset());
-        if (event == ListEvent::SelectionEnded) onGameImageChilck(gameListView_->item(gameListView_->selectedIndex())->tag());
+        if (event == ListEvent::SelectionEnded)
+            onGameImageChilck(gameListView_->item(gameListView_->selectedIndex())->tag());
     });
 }
 
@@ -36,7 +38,8 @@ Node* GameHall::makeTile(const Json::Value& venue) {
     auto* tile = make<Panel>(kTileSize);
     tile->setTag(json::getInt(venue, "vid"));
     tile->setTouchable(true);
-    addPicture(tile, "pic_image", "GameHall/" + json::getString(venue, "icon_name"), kTileSize.center());
+    addPicture(tile, "pic_image", known("GameHall/" + json::getString(venue, "icon_name")),
+               kTileSize.center());
     addTitle(tile, venue, 42);
     Sprite* dots = addPicture(tile, "three_point", "GameHall/three_point.png", {kTileSize.width / 2, 123});
     dots->setAnchor({0.5f, 0});
@@ -48,7 +51,9 @@ Node* GameHall::makeTile(const Json::Value& venue) {
 void GameHall::retitleTiles() {
     for (Node* tile : gameListView_->children()) {
         const Json::Value* venue = findVenue(tile->tag());
-        if (venue) tile->child<Sprite>("title_image")->setPicture(titlePicture(json::getString(*venue, "language_key")));
+        if (venue)
+            tile->child<Sprite>("title_image")
+                ->setPicture(titlePicture(json::getString(*venue, "language_key")));
     }
 }
 

@@ -1,10 +1,10 @@
-#include "lobby/GameHall.h"
 #include "Utils/Format.h"
 #include "Utils/Json.h"
 #include "Utils/Utils.h"
 #include "app/GameModel.h"
 #include "app/MultiLanguage.h"
 #include "broadcast/LabaModel.h"
+#include "lobby/GameHall.h"
 #include "ui/Head.h"
 
 using namespace engine;
@@ -27,7 +27,8 @@ bool cardBonusWaits() {
 void GameHall::updateUserInfo() {
     const auto& model = gameModel();
     label("Text_name")->setString(Utils::parseName(kNameWidth, model.name));
-    if (std::exchange(shownAvatar_, model.avatar) != model.avatar) GameModel::loadHeadImage(imageHead_, model.avatar, model.uid);
+    if (std::exchange(shownAvatar_, model.avatar) != model.avatar)
+        GameModel::loadHeadImage(imageHead_, model.avatar, model.uid);
     if (std::exchange(shownExp_, model.exp) != model.exp) showLevel();
     textChips_->setString(GameModel::moneyAutoShowAll(model.money));
     textDiamond_->setString(GameModel::moneyAutoShowAll(model.rmb, 1));
@@ -65,7 +66,8 @@ void GameHall::onRefreshView() {
     refreshPiggyButton();
     label("Button_update/Text_title")->setString(tr("hall_update"));
     label("Button_feedback/Text_title")->setString(tr("hall_feedback"));
-    for (const int kind : {RED_POINT_MAIL, RED_POINT_BONUS, RED_POINT_FEEDBACK, RED_POINT_PIGGY}) refreshDot(kind);
+    for (const int kind : {RED_POINT_MAIL, RED_POINT_BONUS, RED_POINT_FEEDBACK, RED_POINT_PIGGY})
+        refreshDot(kind);
 }
 
 void GameHall::refreshTopBar() {
@@ -99,7 +101,8 @@ void GameHall::refreshVideoButton() {
     const Json::Value& config = json::get(model.admodConf, "config");
     const std::int64_t limit = json::getInt(config, "admod_total_count");
     const std::string total = GameModel::moneyAutoShowAll(limit * json::getInt(config, "admod_bonus"));
-    button("Button_admod")->setVisible(json::getInt(model.admodConf, "open") == 1 && model.dailyAdmodCount < limit);
+    button("Button_admod")
+        ->setVisible(json::getInt(model.admodConf, "open") == 1 && model.dailyAdmodCount < limit);
     label("Text_binfo")->setString(formatText(tr("get_upto_number"), total));
     label("Text_bnum")->setString(fmt::format("{}/{}", model.dailyAdmodCount, limit));
 }
@@ -118,8 +121,9 @@ void GameHall::refreshSocialButton() {
 void GameHall::refreshPiggyButton() {
     button("Button_piggy")->setVisible(gameModel().piggyOpen != 0);
     label("Image_value_bg/Text_value")->setString(GameModel::moneyAutoShowAll(gameModel().piggyMoney, 1));
-    widget("Image_value_bg")->run(act::sequence(act::delay(1), act::fadeOut(0), act::show(), act::fadeIn(0.8f),
-                                                act::delay(5), act::fadeOut(1.2f), act::hide()));
+    widget("Image_value_bg")
+        ->run(act::sequence(act::delay(1), act::fadeOut(0), act::show(), act::fadeIn(0.8f), act::delay(5),
+                            act::fadeOut(1.2f), act::hide()));
 }
 
 void GameHall::RefreshRedPoint(const Notification& kind) {
@@ -140,7 +144,8 @@ void GameHall::refreshDot(int kind) {
             if (cardBonusWaits()) widget("Image_free")->setVisible(false);
             return setDot("Button_vip", cardBonusWaits());
         case RED_POINT_PIGGY:
-            return setDot("Button_piggy", model.dailyPiggyCount < json::getInt(model.piggyConf, "piggy_free_count"));
+            return setDot("Button_piggy",
+                          model.dailyPiggyCount < json::getInt(model.piggyConf, "piggy_free_count"));
         default: return;
     }
 }
@@ -155,5 +160,6 @@ void GameHall::onTaskListData() {
 }
 
 void GameHall::onFriendData() {
-    setDot("Button_friend", std::ranges::any_of(gameModel().messageTipMap, [](const auto& mark) { return mark.second == 1; }));
+    setDot("Button_friend",
+           std::ranges::any_of(gameModel().messageTipMap, [](const auto& mark) { return mark.second == 1; }));
 }

@@ -1,7 +1,7 @@
-#include "lobby/GameHall.h"
 #include "Utils/Json.h"
 #include "app/GameModel.h"
 #include "app/MultiLanguage.h"
+#include "lobby/GameHall.h"
 #include "platform/PlatformHelper.h"
 #include "social/EmailLayer.h"
 #include "social/FeedbackLayer.h"
@@ -23,7 +23,8 @@ void GameHall::wireButtons() {
     onTap("Button_online", [this] { openChest(); });
     onTap("Button_fblogin", openSocialNetwork);
     onTap("Button_admod", watchVideo);
-    for (const char* name : {"Text_lv_rerard", "Image_lv_chips"}) widget<Widget>(name)->onClick([this] { onLvRewardChick(); });
+    for (const char* name : {"Text_lv_rerard", "Image_lv_chips"})
+        widget<Widget>(name)->onClick([this] { onLvRewardChick(); });
 }
 
 void GameHall::openChest() {

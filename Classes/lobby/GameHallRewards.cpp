@@ -1,8 +1,8 @@
-#include "lobby/GameHall.h"
 #include "Utils/Format.h"
 #include "Utils/Utils.h"
 #include "app/GameModel.h"
 #include "app/MultiLanguage.h"
+#include "lobby/GameHall.h"
 #include "net/Api.h"
 #include "platform/PlatformHelper.h"
 
@@ -61,11 +61,12 @@ void GameHall::onChestRewardResponse(const Json::Value& result) {
 
 void GameHall::showNextOnline(int amount) {
     const std::string text = formatText(tr("next_time_get_chips"), GameModel::moneyAutoShowAll(amount));
-    auto* note = topBar_->addChild(make<Label>(text, TextStyle{.size = 42, .color = {220, 220, 220}, .outline = 3}));
+    auto* note =
+        topBar_->addChild(make<Label>(text, TextStyle{.size = 42, .color = {220, 220, 220}, .outline = 3}));
     note->setPosition(onlineButton_->position() - Vec2{0, 90});
     note->setScale(0);
-    note->run(act::sequence(act::delay(0.5f), act::easeElasticOut(act::scaleTo(0.5f, 1), 0.95f), act::delay(9),
-                            act::fadeTo(0.8f, 100), act::removeSelf()));
+    note->run(act::sequence(act::delay(0.5f), act::easeElasticOut(act::scaleTo(0.5f, 1), 0.95f),
+                            act::delay(9), act::fadeTo(0.8f, 100), act::removeSelf()));
 }
 
 void GameHall::startVipFreeAction() {
@@ -75,7 +76,8 @@ void GameHall::startVipFreeAction() {
 void GameHall::onLvRewardChick() {
     const int level = GameModel::getLevel(gameModel().exp);
     if (gameModel().expReward == level) return PlatformHelper::showToast("had get level reward", 0);
-    if (gameModel().expReward > level) return PlatformHelper::showToast("it is not time to get level reward", 0);
+    if (gameModel().expReward > level)
+        return PlatformHelper::showToast("it is not time to get level reward", 0);
     const auto book = [](const Json::Value& result) {
         gameModel().money = json::getMoney(result, "cur_money");
         gameModel().expReward = json::getInt(result, "exp_reward");
@@ -96,5 +98,6 @@ void GameHall::onLevelRewardData() {
     Node* chip = widget("Image_lv_chips");
     chip->stopAllActions();
     if (gameModel().expReward >= GameModel::getLevel(gameModel().exp)) return;
-    chip->run(act::forever(act::sequence(act::scaleTo(0.5f, 0.4f), act::rotateBy(2, 180), act::scaleTo(0.5f, 0.5f))));
+    chip->run(act::forever(
+        act::sequence(act::scaleTo(0.5f, 0.4f), act::rotateBy(2, 180), act::scaleTo(0.5f, 0.5f))));
 }

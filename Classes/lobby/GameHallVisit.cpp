@@ -1,9 +1,10 @@
-#include "lobby/GameHall.h"
 #include <fmt/core.h>
+
 #include "Utils/Json.h"
 #include "app/AlertDialog.h"
 #include "app/GameModel.h"
 #include "engine/services/Settings.h"
+#include "lobby/GameHall.h"
 #include "lobby/PrivacyLayer.h"
 #include "platform/PlatformHelper.h"
 
@@ -42,7 +43,8 @@ void GameHall::slideIn() {
 void GameHall::delayDoThing() {
     if (gameModel().updateOpen > 0) button("Button_update")->setVisible(true);
     if (gameModel().updateOpen != kForcedUpdate) return;
-    AlertDialog::createDialog()->AlertForceTip("Upgrade the game？", [](int) { PlatformHelper::openUpgradeUrl(); });
+    AlertDialog::createDialog()->AlertForceTip("Upgrade the game？",
+                                               [](int) { PlatformHelper::openUpgradeUrl(); });
 }
 
 // The video button draws attention to itself.
@@ -56,7 +58,8 @@ void GameHall::onUpdateAction() {
 
 void GameHall::playStarAction(Node* node) {
     std::vector<std::string> frames;
-    for (int frame = 1; frame <= kStarFrames; ++frame) frames.push_back(fmt::format("Common/star{}.png", frame));
+    for (int frame = 1; frame <= kStarFrames; ++frame)
+        frames.push_back(fmt::format("Common/star{}.png", frame));
     auto* star = node->addChild(make<Sprite>(frames.front()));
     star->setPosition(node->position());
     star->run(act::sequence(act::animate(frames, 1.5f / kStarFrames), act::removeSelf()));

@@ -11,7 +11,8 @@ enum ChoiceCode { kEnglish = 1, kHindi = 2, kBengali = 3 };
 }  // namespace
 
 LanguageChooseLayer::LanguageChooseLayer()
-    : Popup("Login/LanguageChooseLayer.csb", {.backdrop = "Panel_bg", .backdropFadeTime = 0.6f, .closesOnBackKey = false}) {
+    : Popup("Login/LanguageChooseLayer.csb",
+            {.backdrop = "Panel_bg", .backdropFadeTime = 0.6f, .closesOnBackKey = false}) {
     onTap("Button_english", [this] { choose(LANG_ENGLISH, kEnglish); });
     onTap("Button_hindi", [this] { choose(LANG_HINDI, kHindi); });
     onTap("Button_bengal", [this] { choose(LANG_BENGALI, kBengali); });

@@ -30,9 +30,11 @@ enum RefusalCode {
 
 std::string refusalText(int code) {
     switch (code) {
-        case LOGIN_ERR_ROOM_UNAVAILABLE: return "Could not connect to room. Currently room is full or non-existent.";
+        case LOGIN_ERR_ROOM_UNAVAILABLE:
+            return "Could not connect to room. Currently room is full or non-existent.";
         case LOGIN_ERR_AUTH_FAILED: return "Could not connect to room. Room authentication failed.";
-        default: return "Could not connect to room. Either internet connection is down or currently room is full.";
+        default:
+            return "Could not connect to room. Either internet connection is down or currently room is full.";
     }
 }
 
@@ -117,7 +119,9 @@ void LoadTable::handleMessage(const Json::Value& message) {
 // Every form of the login has all the keys; those of the other forms are 0.
 void LoadTable::sendLogin() {
     const GameModel& model = gameModel();
-    const auto onlyIn = [&](RoomEnterMode mode, int value) { return model.roomEnterMode == mode ? value : 0; };
+    const auto onlyIn = [&](RoomEnterMode mode, int value) {
+        return model.roomEnterMode == mode ? value : 0;
+    };
     client()->send(json::object({
         {"cmd", CLIENT_LOGIN_REQ},
         {"uid", model.uid},

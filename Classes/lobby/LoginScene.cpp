@@ -37,7 +37,8 @@ void LoginScene::init() {
     visitAction();
 
     if (model.loggedIn && model.deviceMode == DEVICE_IOS) PlatformHelper::sdkDoForVoid_C("ad_load");
-    observe(kAppleEvent, [this](const engine::Notification& event) { notifiSIWALogin(event.text.value_or("")); });
+    observe(kAppleEvent,
+            [this](const engine::Notification& event) { notifiSIWALogin(event.text.value_or("")); });
 }
 
 void LoginScene::wireButtons() {

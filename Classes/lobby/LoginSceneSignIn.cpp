@@ -42,14 +42,10 @@ constexpr IntegerField kPlayerIntegers[] = {
 };
 
 constexpr IntegerField kConfigIntegers[] = {
-    {"heartBeat", &GameModel::heartBeat},
-    {"ach_open", &GameModel::achOpen},
-    {"friend_open", &GameModel::friendOpen},
-    {"update_open", &GameModel::updateOpen},
-    {"chest_open", &GameModel::chestOpen},
-    {"shop_open", &GameModel::shopOpen},
-    {"messge_open", &GameModel::messageOpen},
-    {"fb_open", &GameModel::fbOpen},
+    {"heartBeat", &GameModel::heartBeat},      {"ach_open", &GameModel::achOpen},
+    {"friend_open", &GameModel::friendOpen},   {"update_open", &GameModel::updateOpen},
+    {"chest_open", &GameModel::chestOpen},     {"shop_open", &GameModel::shopOpen},
+    {"messge_open", &GameModel::messageOpen},  {"fb_open", &GameModel::fbOpen},
     {"privacy_open", &GameModel::privacyOpen},
 };
 
@@ -151,7 +147,8 @@ void LoginScene::notifiSIWALogin(const std::string& credential) {
     signInThroughProvider("AppleLogin", credential, /*spinner=*/false);
 }
 
-void LoginScene::signInThroughProvider(const std::string& action, const std::string& credential, bool spinner) {
+void LoginScene::signInThroughProvider(const std::string& action, const std::string& credential,
+                                       bool spinner) {
     Json::Value parameters = deviceParameters();
     parameters["callback"] = engine::base64Encode(credential);
     api::Options options = requestOptions();
@@ -180,8 +177,8 @@ void LoginScene::LoginData(const Json::Value& result) {
 
 void LoginScene::playerGameConfig() {
     const GameModel& model = gameModel();
-    api::post("SysConfig", json::object({{"devicemode", model.deviceMode}, {"uid", model.uid}}), requestOptions(),
-              onSysConfigResponse);
+    api::post("SysConfig", json::object({{"devicemode", model.deviceMode}, {"uid", model.uid}}),
+              requestOptions(), onSysConfigResponse);
 }
 
 void LoginScene::onSysConfigResponse(const Json::Value& config) {

@@ -13,7 +13,8 @@ constexpr float kDropTime = 0.5f;
 
 }  // namespace
 
-PrivacyLayer::PrivacyLayer() : Popup("Privacy/PrivacyLayer.csb", {.springsOpen = false, .closesOnBackKey = false}) {
+PrivacyLayer::PrivacyLayer()
+    : Popup("Privacy/PrivacyLayer.csb", {.springsOpen = false, .closesOnBackKey = false}) {
     Node* dialog = widget("Image_bg");
     const engine::Vec2 home = dialog->position();
     dialog->setY(home.y + dialog->size().height);

@@ -78,7 +78,8 @@ void PrivateLayer::initNumView() {
     label("Text_num_title")->setString(tr("input_room_numbers"));
     button("Button_num_join")->setTitle(tr("join_table"));
     for (int digit = 0; digit <= 9; ++digit) {
-        onTap(fmt::format("Button_num_{}", digit), [this, digit] { setDigits(digits_ + std::to_string(digit)); });
+        onTap(fmt::format("Button_num_{}", digit),
+              [this, digit] { setDigits(digits_ + std::to_string(digit)); });
     }
     onTap("Button_num_10", [this] { setDigits(""); });
     onTap("Button_num_11", [this] { setDigits(digits_.substr(0, digits_.size() - 1)); });
@@ -88,7 +89,8 @@ void PrivateLayer::initNumView() {
 void PrivateLayer::setDigits(std::string digits) {
     digits_ = digits.substr(0, kDigitCount);
     for (size_t place = 0; place < kDigitCount; ++place) {
-        label(fmt::format("Text_num_{}", place + 1))->setString(place < digits_.size() ? digits_.substr(place, 1) : "");
+        label(fmt::format("Text_num_{}", place + 1))
+            ->setString(place < digits_.size() ? digits_.substr(place, 1) : "");
     }
 }
 

@@ -18,7 +18,8 @@ std::string answeredOr(const Json::Value& result, std::string_view key, const st
 }  // namespace
 
 RegisterLayer::RegisterLayer() : CredentialForm("Setting/RegisterLayer.csb") {
-    for (engine::EditBox* box : {account_, password_, confirmation_}) box->setPlaceholderSize(kPlaceholderSize);
+    for (engine::EditBox* box : {account_, password_, confirmation_})
+        box->setPlaceholderSize(kPlaceholderSize);
     account_->setPlaceholder("Up to 16 characters or number, length>3");
     password_->setPlaceholder("Up to 8 characters or number, length>5");
     confirmation_->setPlaceholder("Same Password");
@@ -36,7 +37,10 @@ void RegisterLayer::registerCallback() {
     const auto entries = checkedEntries(confirmation_);
     if (!entries) return;
     api::post("Register", requestFor(*entries),
-              {.owner = this, .spinner = true, .networkToast = true, .apply = std::bind_front(onRegisterResponse, *entries)},
+              {.owner = this,
+               .spinner = true,
+               .networkToast = true,
+               .apply = std::bind_front(onRegisterResponse, *entries)},
               [this](const Json::Value&) { reportSuccess(); });
 }
 

@@ -27,7 +27,8 @@ void SecondLayer::initView(int parentVid) {
         if (!isListed(venue) || json::getInt(venue, "parent_vid") != parentVid) continue;
         auto* tile = listView_->append(make<Panel>(kTileSize));
         tile->setTag(json::getInt(venue, "vid"));
-        auto* picture = tile->addChild(make<Sprite>("GameHall/2_" + json::getString(venue, "icon_name")));
+        auto* picture =
+            tile->addChild(make<Sprite>(known("GameHall/2_" + json::getString(venue, "icon_name"))));
         picture->setName("bg_image");
         picture->setPosition(kTileSize.center());
         addTitle(tile, venue, 48);

@@ -27,13 +27,19 @@ bool TablePicker::isListed(const Json::Value& venue) {
     return json::getInt(venue, "status") != kUnlistedStatus;
 }
 
+std::string TablePicker::known(std::string picture) {
+    return engine::findTexture(picture) ? std::move(picture) : "";
+}
+
 std::string TablePicker::titlePicture(std::string_view stem) {
     const int language = gameModel().curLanguage;
-    return fmt::format("GameHall/{}_{}.png", stem, language == LANG_HINDI || language == LANG_BENGALI ? language : 0);
+    return known(fmt::format("GameHall/{}_{}.png", stem,
+                             language == LANG_HINDI || language == LANG_BENGALI ? language : 0));
 }
 
 void TablePicker::addTitle(engine::Node* tile, const Json::Value& venue, float y) {
-    auto* title = tile->addChild(engine::make<engine::Sprite>(titlePicture(json::getString(venue, "language_key"))), 1);
+    auto* title =
+        tile->addChild(engine::make<engine::Sprite>(titlePicture(json::getString(venue, "language_key"))), 1);
     title->setName("title_image");
     title->setAnchor({0.5f, 0});
     title->setPosition({tile->size().width / 2, y});

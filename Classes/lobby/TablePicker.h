@@ -18,6 +18,8 @@ protected:
 
     // The picture of a title in the player's language.
     static std::string titlePicture(std::string_view stem);
+    // The server names the tiles' pictures; one that the app lacks stays blank.
+    static std::string known(std::string picture);
     static void addTitle(engine::Node* tile, const Json::Value& venue, float y);
     static void playOpenSound();
 

@@ -61,8 +61,8 @@ void CCHttpAgent::sendHttpPost(Callback callback, const std::string& action, con
     if (begin(key, std::move(callback))) postNow(makeFormPost(url, action, parameters, key), timeout);
 }
 
-void CCHttpAgent::sendHttpUrlPost(Callback callback, const std::string& fullUrl, const std::string& parameters,
-                                  const std::string& tag, int timeout) {
+void CCHttpAgent::sendHttpUrlPost(Callback callback, const std::string& fullUrl,
+                                  const std::string& parameters, const std::string& tag, int timeout) {
     const std::string& key = tag.empty() ? fullUrl : tag;
     if (begin(key, std::move(callback))) postNow(makeFormPost(fullUrl, fullUrl, parameters, key), timeout);
 }
@@ -101,11 +101,12 @@ bool CCHttpAgent::begin(const std::string& tag, Callback callback) {
 
 bool CCHttpAgent::isOwnServer(const std::string& address) const {
     const std::string_view servers[] = {url, imageUrl, imageUploadUrl, imageDownloadUrl, build::kTestPayUrl};
-    return std::ranges::any_of(servers, [&](std::string_view server) { return http::sameOrigin(address, server); });
+    return std::ranges::any_of(servers,
+                               [&](std::string_view server) { return http::sameOrigin(address, server); });
 }
 
-http::Request CCHttpAgent::makeRequest(http::Method method, const std::string& address, const std::string& tag,
-                                       bool multipart) const {
+http::Request CCHttpAgent::makeRequest(http::Method method, const std::string& address,
+                                       const std::string& tag, bool multipart) const {
     const Recipient recipient = isOwnServer(address) ? Recipient::OwnServer : Recipient::Stranger;
     return {.method = method, .url = address, .headers = buildHttpHeaders(multipart, recipient), .tag = tag};
 }

@@ -57,7 +57,8 @@ void CCHttpAgent::sendHttpImageWithUrl(const std::string& fullUrl, const std::st
     if (!begin(tag, std::move(callback))) return;
     findPacket(tag)->savePath = savePath;
     http::timeouts().connectSeconds = timeout;
-    http::send(makeRequest(http::Method::Get, fullUrl, tag), std::bind_front(&CCHttpAgent::httpImageCallback, this));
+    http::send(makeRequest(http::Method::Get, fullUrl, tag),
+               std::bind_front(&CCHttpAgent::httpImageCallback, this));
 }
 
 void CCHttpAgent::httpImageCallback(const Request& request, const Response& response) {
@@ -80,8 +81,8 @@ void CCHttpAgent::_makeMultiDir(const std::string& path) {
     }
 }
 
-int CCHttpAgent::sendHttpImagePost(const std::string& path, const std::string& fileName, const std::string& tag,
-                                   Callback callback) {
+int CCHttpAgent::sendHttpImagePost(const std::string& path, const std::string& fileName,
+                                   const std::string& tag, Callback callback) {
     if (isPending(tag)) return 0;
     begin(tag, std::move(callback));
     const std::optional<std::string> bytes = engine::files::read(fileName);
@@ -102,7 +103,8 @@ void CCHttpAgent::sendLogPost(Callback callback, const std::string& path, const 
     sendTimes[key] = Utils::getCurrentSecend();
     begin(key, std::move(callback));
     http::timeouts().connectSeconds = timeout;
-    http::send(makeFormPost(resolve(url, path), path, parameters, key), std::bind_front(&CCHttpAgent::httpCallback, this));
+    http::send(makeFormPost(resolve(url, path), path, parameters, key),
+               std::bind_front(&CCHttpAgent::httpCallback, this));
 }
 
 void CCHttpAgent::sendPayHttpPost(Callback callback, const std::string& action, const std::string& parameters,
@@ -114,7 +116,8 @@ void CCHttpAgent::sendPayHttpPost(Callback callback, const std::string& action, 
 }
 
 void CCHttpAgent::sendAppStoreFinishHttpPost(Callback callback, const std::string& action,
-                                             const std::string& parameters, const std::string& tag, int timeout) {
+                                             const std::string& parameters, const std::string& tag,
+                                             int timeout) {
     const std::string& key = tag.empty() ? action : tag;
     sendTimes[key] = Utils::getCurrentSecend();
     begin(key, std::move(callback));

@@ -15,7 +15,8 @@ namespace {
 
 constexpr std::string_view kUserKeyHeader = "UserKey:";
 constexpr std::string_view kDeviceHeader = "X-Device:";
-constexpr std::array<std::string_view, 5> kSecretMembers = {"password", "skey", "UserKey", "callback", "receipt"};
+constexpr std::array<std::string_view, 5> kSecretMembers = {"password", "skey", "UserKey", "callback",
+                                                            "receipt"};
 
 std::string escaped(std::string text) {
     return Utils::replace_all_distinct(Utils::replace_all_distinct(std::move(text), "%", "%25"), "&", "%26");
@@ -37,7 +38,8 @@ bool isControl(unsigned char byte) {
 
 void logHeaders(const std::vector<std::string>& lines) {
     debugLog("head[");
-    for (const std::string_view line : lines) debugLog("{}", line.starts_with(kUserKeyHeader) ? kUserKeyHeader : line);
+    for (const std::string_view line : lines)
+        debugLog("{}", line.starts_with(kUserKeyHeader) ? kUserKeyHeader : line);
     debugLog("]");
 }
 
@@ -75,7 +77,8 @@ std::vector<std::string> buildHttpHeaders(bool multipart, Recipient recipient) {
         fmt::format("X-User:{}", model.uid),
         "fromType:1",
     };
-    if (multipart) lines.push_back(fmt::format("Content-Type:multipart/form-data;boundary={}", build::kUploadBoundary));
+    if (multipart)
+        lines.push_back(fmt::format("Content-Type:multipart/form-data;boundary={}", build::kUploadBoundary));
     if (recipient == Recipient::Stranger) {
         std::erase_if(lines, [](const std::string& line) {
             return line.starts_with(kUserKeyHeader) || line.starts_with(kDeviceHeader);
@@ -88,10 +91,11 @@ std::vector<std::string> buildHttpHeaders(bool multipart, Recipient recipient) {
 
 std::string buildUploadBody(std::string_view fileName, std::string_view fileBytes) {
     const auto part = [](std::string_view name, std::string_view moreHeader, std::string_view content) {
-        return fmt::format("--{}\r\nContent-Disposition:form-data;name=\"{}\"{}\r\n\r\n{}\r\n", build::kUploadBoundary,
-                           name, moreHeader, content);
+        return fmt::format("--{}\r\nContent-Disposition:form-data;name=\"{}\"{}\r\n\r\n{}\r\n",
+                           build::kUploadBoundary, name, moreHeader, content);
     };
-    const std::string fileHeader = fmt::format(";filename=\"{}\"\r\nContent-Type: application/octet-stream", fileName);
+    const std::string fileHeader =
+        fmt::format(";filename=\"{}\"\r\nContent-Type: application/octet-stream", fileName);
     return part("cutImage", "", "0") + part("type", "", "gameroom") + part("fileSuffix", "", "_240x240") +
            part("imageFile", fileHeader, fileBytes) + fmt::format("--{}--\r\n", build::kUploadBoundary);
 }

@@ -28,6 +28,7 @@ void ChatLayer::buildMsg() {
     events::postRedPoint(RED_POINT_FRIEND);
 
     const auto lines = gameModel().getMessageByUid(buddyUid_);
-    for (auto line = lines.lower_bound(shownCount_); line != lines.end(); ++line) refreshChatView(line->second);
+    for (auto line = lines.lower_bound(shownCount_); line != lines.end(); ++line)
+        refreshChatView(line->second);
     shownCount_ = static_cast<int>(lines.size());
 }

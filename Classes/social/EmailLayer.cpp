@@ -74,14 +74,16 @@ void EmailLayer::appendMail(int index, const Json::Value& mail) {
     auto* row = makeListRow("Message/MessageNode.csb", {listView_->size().width, kRowHeight}, index);
     row->onTouch([this, index](TouchPhase phase) { selectedItemEvent(index, phase); });
     row->descendant<Label>("Text_title")->setString(json::getString(mail, "title"));
-    row->descendant<Label>("Text_src")->setString(Utils::parseName(kPreviewWidth, json::getString(mail, "content")));
+    row->descendant<Label>("Text_src")
+        ->setString(Utils::parseName(kPreviewWidth, json::getString(mail, "content")));
     row->descendant<Label>("Text_data")->setString(Utils::getMessageTimeFormat(json::getInt(mail, "date")));
 
     auto* claim = row->descendant<Button>("Button_1");
     switch (json::getInt(mail, "status")) {
         case MAIL_CLAIMABLE:
             claim->setTitle(tr("get"));
-            claim->onClick([this, claim, mid = json::getInt(mail, "mid")] { btnMessageChickCallBack(claim, mid); });
+            claim->onClick(
+                [this, claim, mid = json::getInt(mail, "mid")] { btnMessageChickCallBack(claim, mid); });
             break;
         case MAIL_CLAIMED: showClaimed(claim); break;
         default: claim->setVisible(false);

@@ -146,8 +146,8 @@ void FriendLayer::refreshRecommendedView(const Json::Value& players) {
 }
 
 int FriendLayer::getJsonValueIndexByUid(int uid) const {
-    const auto found = std::ranges::find(recommended_, uid,
-                                         [](const Json::Value& player) { return json::getInt(player, "fuid"); });
+    const auto found = std::ranges::find(
+        recommended_, uid, [](const Json::Value& player) { return json::getInt(player, "fuid"); });
     return found == recommended_.end() ? -1 : static_cast<int>(found - recommended_.begin());
 }
 

@@ -30,7 +30,8 @@ void showFriend(engine::Node* row, const Json::Value& player) {
 
 }  // namespace
 
-FriendListPopup::FriendListPopup(std::string_view layout, std::string_view holder, const PopupOptions& options)
+FriendListPopup::FriendListPopup(std::string_view layout, std::string_view holder,
+                                 const PopupOptions& options)
     : Popup(layout, options),
       friendRows_(widget(holder)->child<engine::ListView>("ListView_1")),
       emptyTip_(widget(holder)->child<Label>("Text_tip")) {}

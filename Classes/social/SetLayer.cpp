@@ -37,9 +37,12 @@ constexpr std::pair<const char*, LanguageId> kLanguageButtons[] = {
 
 // Widgets and the keys of their texts.
 constexpr std::pair<const char*, const char*> kLabels[] = {
-    {"Text_title", "settings"},        {"Text_2", "soudnds"},
-    {"Text_3", "vibration"},           {"Text_4", "notification"},
-    {"Text_5", "hand_strength_meter"}, {"Text_6", "login_account"},
+    {"Text_title", "settings"},
+    {"Text_2", "soudnds"},
+    {"Text_3", "vibration"},
+    {"Text_4", "notification"},
+    {"Text_5", "hand_strength_meter"},
+    {"Text_6", "login_account"},
     {"Text_language", "settings_language"},
 };
 constexpr std::pair<const char*, const char*> kButtonTitles[] = {
@@ -125,7 +128,8 @@ void SetLayer::onUnlockedTap(std::string_view name, std::function<void()> handle
 void SetLayer::onRefreshView() {
     for (const auto& [name, key] : kLabels) label(name)->setString(tr(key));
     for (const auto& [name, key] : kButtonTitles) button(name)->setTitle(tr(key));
-    for (const auto& [name, key] : kHiddenLinks) button(name)->child<engine::Label>("Text_8")->setString(tr(key));
+    for (const auto& [name, key] : kHiddenLinks)
+        button(name)->child<engine::Label>("Text_8")->setString(tr(key));
     showAccount();
 
     const int stored = gameModel().getCurLanguage();

@@ -16,7 +16,7 @@ const Json::Value& shareConfig() {
 
 }  // namespace
 
-ShareLayer::ShareLayer() : Popup("Share/ShareLayer.csb", {.backKeyClicks = true, .backdropFadeTime = 0.6f}) {
+ShareLayer::ShareLayer() : Popup("Share/ShareLayer.csb", {.backdropFadeTime = 0.6f, .backKeyClicks = true}) {
     closeOnTap();
     onTap("Button_whatsapp", [this] { share("whatsapp_share"); });
     onTap("Button_facebook", [this] { share("facebook_share"); });

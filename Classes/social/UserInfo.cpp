@@ -28,7 +28,8 @@ void onModifyNameResponse(const Json::Value& result) {
 
 }  // namespace
 
-UserInfo::UserInfo(bool isSelf, bool fromRoom) : Popup("userInfo/UserInfoLayer.csb", {.backKeyClicks = true}) {
+UserInfo::UserInfo(bool isSelf, bool fromRoom)
+    : Popup("userInfo/UserInfoLayer.csb", {.backKeyClicks = true}) {
     closeOnTap("Button_1");
     onTap("Button_photo", [this] { choosePhoto(); });
     onTap("Button_name", [this] { rename(); });

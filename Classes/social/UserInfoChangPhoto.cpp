@@ -114,6 +114,7 @@ void UserInfoChangPhoto::onRefreshHeadReq() {
 }
 
 void UserInfoChangPhoto::onRefreshHead() {
-    GameModel::loadHeadImage(headFbButton_->child<Sprite>("Image_head"), AVATAR_SOCIAL_PICTURE, gameModel().uid,
+    GameModel::loadHeadImage(headFbButton_->child<Sprite>("Image_head"), AVATAR_SOCIAL_PICTURE,
+                             gameModel().uid,
                              /*forceReload=*/1);
 }

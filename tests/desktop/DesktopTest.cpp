@@ -44,7 +44,8 @@ protected:
     // Gives the toast that each service showed.
     std::vector<std::string> useEveryService() {
         std::vector<std::string> shown;
-        for (const char* command : {"requestPay", "ad_show", "facebook_login", "facebook_share", "whatsapp_share"}) {
+        for (const char* command :
+             {"requestPay", "ad_show", "facebook_login", "facebook_share", "whatsapp_share"}) {
             PlatformHelper::sdkDoForVoid_C(command, "data");
             shown.push_back(toasts().at(0));
             stage.wait(3);

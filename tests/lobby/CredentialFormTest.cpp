@@ -15,7 +15,9 @@ protected:
 
     void openAccountForm() {
         AccountLoginLayer::startSet()->setFunction(
-            [this](const std::string& user, const std::string& password) { reports.push_back(user + ":" + password); });
+            [this](const std::string& user, const std::string& password) {
+                reports.push_back(user + ":" + password);
+            });
         stage.wait(1);
     }
 
@@ -67,8 +69,11 @@ TEST_F(CredentialFormTest, SignInHandsOnTheTrimmedEntriesOnceVerified) {
     submit({"", ""});
     submit({"  Asha ", " abc123 "});
     EXPECT_FALSE(stage.isShown("Text_warm"));
-    EXPECT_EQ(server.last("LoginVerify").form,
-              (Form{{"action", "LoginVerify"}, {"password", "abc123"}, {"uid", "0"}, {"user", "Asha"}, {"ver", model.ver}}));
+    EXPECT_EQ(server.last("LoginVerify").form, (Form{{"action", "LoginVerify"},
+                                                     {"password", "abc123"},
+                                                     {"uid", "0"},
+                                                     {"user", "Asha"},
+                                                     {"ver", model.ver}}));
 
     server.refuse("LoginVerify", 1, "Wrong password");
     stage.tap("Button_sure");
@@ -95,13 +100,17 @@ TEST_F(CredentialFormTest, RegistrationFillsBothSlotsAndTheSignInForm) {
     model.uid = 7;
     openRegistration();
     submit({"Abcdefghijklmnopq", "123456789", "123456780"});
-    EXPECT_EQ(server.last("Register").form, (Form{{"action", "Register"}, {"password", "12345678"}, {"uid", "7"},
-                                                  {"user", "Abcdefghijklmnop"}, {"ver", model.ver}}));
+    EXPECT_EQ(server.last("Register").form, (Form{{"action", "Register"},
+                                                  {"password", "12345678"},
+                                                  {"uid", "7"},
+                                                  {"user", "Abcdefghijklmnop"},
+                                                  {"ver", model.ver}}));
     server.refuse("Register", 1, "Name taken");
     EXPECT_EQ(stored(Utils::kGuestSlot), ":");
 
     stage.tap("Button_sure");
-    server.answer("Register", json::object({{"user", "asha"}, {"password", "abc123"}, {"auto_register", USER_ACCOUNT}}));
+    server.answer("Register",
+                  json::object({{"user", "asha"}, {"password", "abc123"}, {"auto_register", USER_ACCOUNT}}));
     EXPECT_THAT(BridgeRecorder::toasts(), ElementsAre("Name taken", "Register Successful."));
     EXPECT_THAT(reports, ElementsAre("asha:abc123"));
     EXPECT_EQ(stored(Utils::kGuestSlot), "asha:abc123");

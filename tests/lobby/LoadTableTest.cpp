@@ -1,5 +1,3 @@
-#include "lobby/LoadTable.h"
-
 #include <gmock/gmock.h>
 
 #include <limits>
@@ -7,6 +5,7 @@
 #include "app/GameModel.h"
 #include "app/MultiLanguage.h"
 #include "lobby/GameHall.h"
+#include "lobby/LoadTable.h"
 #include "net/CCTcpClient.h"
 #include "support/BridgeRecorder.h"
 #include "support/FakeApi.h"
@@ -32,9 +31,12 @@ protected:
         addVenue(kGameWithoutRoom, room);
     }
 
+    // As a variant, for which the lobby needs no tile.
     void addVenue(int gameId, const ScriptedServer& server) {
-        model.venueConf.append(
-            json::object({{"vid", gameId - ROOM_ID_BASE}, {"ipaddr", ScriptedServer::kHost}, {"port", server.port()}}));
+        model.venueConf.append(json::object({{"vid", gameId - ROOM_ID_BASE},
+                                             {"parent_vid", VENUE_VARIANTS},
+                                             {"ipaddr", ScriptedServer::kHost},
+                                             {"port", server.port()}}));
     }
 
     // Spends the first second of the wait.
@@ -65,17 +67,24 @@ TEST_F(LoadTableTest, EachModeSendsOneLoginWithOnlyItsOwnValues) {
     model.inviteNumber = 2001;
     model.inviteCreate = 13;
     const std::map<int, std::array<int, 4>> valuesOfMode = {
-        {ROOM_ENTER_NORMAL, {0, 0, 0, 0}},  {ROOM_ENTER_INVITE, {11, 12, 0, 0}}, {ROOM_ENTER_NUMBER, {0, 0, 2001, 0}},
-        {ROOM_ENTER_CREATE, {0, 0, 0, 13}}, {7, {0, 0, 0, 0}},
+        {ROOM_ENTER_NORMAL, {0, 0, 0, 0}},
+        {ROOM_ENTER_INVITE, {11, 12, 0, 0}},
+        {ROOM_ENTER_NUMBER, {0, 0, 2001, 0}},
+        {ROOM_ENTER_CREATE, {0, 0, 0, 13}},
+        {7, {0, 0, 0, 0}},
     };
     for (const auto& [mode, values] : valuesOfMode) {
         model.roomEnterMode = mode;
         model.lastBootAmount = 100;
         room.clear();
         enter(GAME_REGULAR);
-        const Json::Value login =
-            json::object({{"cmd", kLogin}, {"uid", 7}, {"skey", "key"}, {"invite_uid", values[0]},
-                          {"invite_tid", values[1]}, {"invite_number", values[2]}, {"invite_create", values[3]}});
+        const Json::Value login = json::object({{"cmd", kLogin},
+                                                {"uid", 7},
+                                                {"skey", "key"},
+                                                {"invite_uid", values[0]},
+                                                {"invite_tid", values[1]},
+                                                {"invite_number", values[2]},
+                                                {"invite_create", values[3]}});
         EXPECT_THAT(room.received(), ElementsAre(login)) << mode;
         EXPECT_EQ(model.lastBootAmount, 0);
     }
@@ -98,8 +107,9 @@ TEST_F(LoadTableTest, NoiseBeforeTheAnswerIsDroppedAndWhatFollowsStaysQueued) {
 }
 
 TEST_F(LoadTableTest, ARefusalIsExplainedAndWaitsForOk) {
-    const std::map<int, const char*> textOfCode = {
-        {504, "Currently room is full or non-existent."}, {505, "Room authentication failed."}, {1, kGeneralRefusal}};
+    const std::map<int, const char*> textOfCode = {{504, "Currently room is full or non-existent."},
+                                                   {505, "Room authentication failed."},
+                                                   {1, kGeneralRefusal}};
     for (const auto& [code, text] : textOfCode) {
         enter(GAME_REGULAR);
         refuse(code);

@@ -50,8 +50,12 @@ TEST_F(LoginSceneTest, AGuestIsGivenCredentialsAndSignsInWithThemNextTime) {
 
     stage.tap("Button_guest");
     EXPECT_EQ(spinners(), 1);
-    EXPECT_EQ(server.last("LoginVisit").form, (Form{{"action", "LoginVisit"}, {"channel_id", model.channelId}, {"devicemode", "1"},
-                                                    {"password", ""}, {"userId", ""}, {"ver", model.ver}}));
+    EXPECT_EQ(server.last("LoginVisit").form, (Form{{"action", "LoginVisit"},
+                                                    {"channel_id", model.channelId},
+                                                    {"devicemode", "1"},
+                                                    {"password", ""},
+                                                    {"userId", ""},
+                                                    {"ver", model.ver}}));
     server.answer("LoginVisit", credentials("guest7", "pw7"));
     EXPECT_TRUE(model.loggedIn);
     EXPECT_EQ(stored(kAccountSlot), ":");
@@ -75,7 +79,8 @@ TEST_F(LoginSceneTest, ThePlayersRecordReachesTheModel) {
     EXPECT_EQ(std::tie(model.avatar, model.rmb, model.piggyMoney, model.vipCard), std::tuple(1, 30, 12, 0));
     EXPECT_EQ(engine::settings::getInt("user_type"), USER_GUEST);
     EXPECT_TRUE(Network::isIpv6Enabled());
-    EXPECT_EQ(server.last("SysConfig").form, (Form{{"action", "SysConfig"}, {"devicemode", "1"}, {"uid", "7"}, {"ver", model.ver}}));
+    EXPECT_EQ(server.last("SysConfig").form,
+              (Form{{"action", "SysConfig"}, {"devicemode", "1"}, {"uid", "7"}, {"ver", model.ver}}));
     EXPECT_EQ(server.last("SysConfig").header("UserKey"), "key");
     EXPECT_EQ(spinners(), 1);
 }
@@ -87,13 +92,14 @@ TEST_F(LoginSceneTest, TheConfigurationStartsTheHeartbeatAndOpensTheLobby) {
         "bigHorn": {"port": 9, "content": "Welcome!", "money": 500}, "heartBeat": 3, "messge_open": 1,
         "piggy_conf": {"open": 1}, "chest_remain": -5, "gplay_upgarde_url": "market:",
         "gifts_conf": [{"id": 2, "sort": 1}, {"id": 1, "sort": 2}], "flop_conf": [{"id": 4}, {"id": 3}],
-        "venue_conf": [{"vid": 1, "sort": 2}, {"vid": 5, "sort": 1}],
+        "venue_conf": [{"vid": 1, "sort": 2, "parent_vid": 101}, {"vid": 5, "sort": 1, "parent_vid": 101}],
         "achconf": {"config": [{"id": 1, "sort": 9}, {"id": 2, "sort": 8}]}})"));
 
     EXPECT_EQ(LabaModel::getInstance()->systemMsg.text, "Welcome!");
     EXPECT_EQ(LabaModel::getInstance()->port, 9);
     EXPECT_EQ(std::tie(model.bigHornMoney, model.messageOpen, model.piggyOpen), std::tuple(500, 1, 1));
-    EXPECT_EQ(std::tie(model.chestRemain, model.levelRewardBase, model.levelRewardRatio), std::tuple(0, 0, 0));
+    EXPECT_EQ(std::tie(model.chestRemain, model.levelRewardBase, model.levelRewardRatio),
+              std::tuple(0, 0, 0));
     EXPECT_EQ(model.gplayUpgradeUrl, "market:");
     EXPECT_THAT(column(model.giftsConf, "id"), ElementsAre(1, 2));
     EXPECT_THAT(column(model.flopConf, "id"), ElementsAre(3, 4));
@@ -127,15 +133,17 @@ TEST_F(LoginSceneTest, AFailureAtEitherRequestLeavesThePlayerHere) {
     stage.tap("Button_guest");
     server.refuse("LoginVisit", 1, "Banned");
     EXPECT_TRUE(stage.find<AccountLoginLayer>());
-    EXPECT_THAT(BridgeRecorder::toasts(), ElementsAre("Network is unreachable", "Busy", "Closed", "Account error"));
+    EXPECT_THAT(BridgeRecorder::toasts(),
+                ElementsAre("Network is unreachable", "Busy", "Closed", "Account error"));
     EXPECT_EQ(spinners(), 0);
 }
 
 TEST_F(LoginSceneTest, AnAccountFillsBothSlotsButHalfAPairFillsNone) {
     showLoginScene();
     signInWithAccount(credentials("asha", "secret1"));
-    EXPECT_EQ(server.last("LoginAccount").form,
-              (Form{{"action", "LoginAccount"}, {"password", "secret1"}, {"userId", "asha"}, {"ver", model.ver}}));
+    EXPECT_EQ(
+        server.last("LoginAccount").form,
+        (Form{{"action", "LoginAccount"}, {"password", "secret1"}, {"userId", "asha"}, {"ver", model.ver}}));
 
     for (const Json::Value& halfAPair : {credentials("", "other1"), credentials("other", "")}) {
         server.fail("SysConfig");
@@ -153,11 +161,15 @@ TEST_F(LoginSceneTest, TheSocialNetworkIsHeardOncePerAsking) {
     stage.tap("Button_fb");
     EXPECT_EQ(BridgeRecorder::sent("facebook_login").size(), 2u);
     receiveEvent("Facebook_login", "token");
-    EXPECT_EQ(server.last("FacebookLogin").form, (Form{{"action", "FacebookLogin"}, {"callback", "dG9rZW4="},
-                                                       {"channel_id", model.channelId}, {"devicemode", "1"}, {"ver", model.ver}}));
+    EXPECT_EQ(server.last("FacebookLogin").form, (Form{{"action", "FacebookLogin"},
+                                                       {"callback", "dG9rZW4="},
+                                                       {"channel_id", model.channelId},
+                                                       {"devicemode", "1"},
+                                                       {"ver", model.ver}}));
     EXPECT_EQ(spinners(), 1);
 
-    server.answer("FacebookLogin", json::object({{"auto_register", USER_FACEBOOK}, {"user", "u"}, {"password", "p"}}));
+    server.answer("FacebookLogin",
+                  json::object({{"auto_register", USER_FACEBOOK}, {"user", "u"}, {"password", "p"}}));
     EXPECT_EQ(Utils::getLoginType(), USER_FACEBOOK);
     EXPECT_EQ(stored(kGuestSlot), ":");
     EXPECT_TRUE(server.isHeld("SysConfig"));

@@ -20,6 +20,8 @@ Json::Value sentJson(std::string_view command) {
 }
 
 TEST(PlatformHelper, ToastsAndAnnouncesACopy) {
+    GameModel::getInstance();  // its creation asks for the device texts
+    BridgeRecorder::clear();
     PlatformHelper::showToast("long", 2);
     PlatformHelper::sdkDoForVoid_C("copyToPasteboard", "123");
     EXPECT_THAT(BridgeRecorder::calls(),

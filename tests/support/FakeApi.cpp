@@ -30,7 +30,10 @@ std::string pathOf(const std::string& url) {
 }
 
 std::string envelope(int ret, int status, std::string_view message, const Json::Value& resultMap = {}) {
-    return json::object({{"ret", ret}, {"status", status}, {"message", std::string(message)}, {"resultMap", resultMap}})
+    return json::object({{"ret", ret},
+                         {"status", status},
+                         {"message", std::string(message)},
+                         {"resultMap", resultMap}})
         .toStyledString();
 }
 

@@ -16,7 +16,8 @@ namespace http = engine::http;
 PracticeApp::PracticeApp(std::uint32_t seed)
     : server_({.seed = seed, .startTime = engine::clock::wallTime()}),
       delegate_(server_.apiUrl(), server_.imageUrl()),
-      network_(http::setTransport([this](http::Transfer request) { requests_.push_back(std::move(request)); })) {
+      network_(
+          http::setTransport([this](http::Transfer request) { requests_.push_back(std::move(request)); })) {
     beforeEachFrame([this](float seconds) {
         carryRequests();
         server_.advance(seconds);
@@ -36,7 +37,8 @@ void PracticeApp::carryRequests() {
     for (http::Transfer& request : std::exchange(requests_, {})) {
         const auto answer = std::make_shared<std::promise<http::Response>>();
         auto response = answer->get_future();
-        const auto finish = std::exchange(request.finish, [answer](auto got) { answer->set_value(std::move(got)); });
+        const auto finish =
+            std::exchange(request.finish, [answer](auto got) { answer->set_value(std::move(got)); });
         network_(std::move(request));
         finish(response.get());
     }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Window.h"
+#include "support/RealTime.h"
 
 using engine::Node;
 
@@ -70,6 +71,7 @@ void Stage::show(engine::Scene* scene) {
 
 void Stage::step() {
     for (const auto& hook : hooks_) hook(kFrame);
+    waitForQuietClients();
     engine::director().step(kFrame);
 }
 

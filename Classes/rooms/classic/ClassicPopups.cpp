@@ -16,8 +16,10 @@ const Variant& currentVariant() {
 
 }  // namespace
 
-RoomBacklayer::RoomBacklayer() : RoomMenu("ClassicGame/BackLayer/BackLayer.csb", RoomHelplayer::startRoomHelplayer) {
-    addEntry("Button_switch_table", "switch_table", BACK_SWITCH_TABLE)->setVisible(!currentVariant().isPrivate);
+RoomBacklayer::RoomBacklayer()
+    : RoomMenu("ClassicGame/BackLayer/BackLayer.csb", RoomHelplayer::startRoomHelplayer) {
+    addEntry("Button_switch_table", "switch_table", BACK_SWITCH_TABLE)
+        ->setVisible(!currentVariant().isPrivate);
 }
 
 RoomHelpInfolayer* RoomHelpInfolayer::startRoomHelpInfolayer() {

@@ -32,7 +32,9 @@ public:
     };
 
     explicit RoomInfolayer(const Limits& limits);
-    static RoomInfolayer* startRoomInfolayer(const Limits& limits) { return openOnce<RoomInfolayer>(kSlot, limits); }
+    static RoomInfolayer* startRoomInfolayer(const Limits& limits) {
+        return openOnce<RoomInfolayer>(kSlot, limits);
+    }
 };
 
 // Asks whether the player accepts a side show. It answers once: 1 or 0, and 0 when the time is up.

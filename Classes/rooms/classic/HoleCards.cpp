@@ -29,7 +29,8 @@ constexpr Rating kMuflisRatings[] = {
 // A hand that no rating covers has the lowest level.
 int levelIn(const auto& ratings, int type, int face, int players) {
     for (const Rating& rating : ratings) {
-        if (rating.type == type && face >= rating.lowestFace) return rating.levels[players == 2 ? 0 : players == 3 ? 1 : 2];
+        if (rating.type == type && face >= rating.lowestFace)
+            return rating.levels[players == 2 ? 0 : players == 3 ? 1 : 2];
     }
     return 1;
 }
@@ -43,7 +44,8 @@ void HoleCards::analysis() {
     const Card middle = cards[1];
     const Card low = cards[2];
     const bool suited = high.suit == middle.suit && middle.suit == low.suit;
-    const bool inRow = middle.face == low.face + 1 && (high.face == middle.face + 1 || (high.face == Card::kAce && low.face == 2));
+    const bool inRow = middle.face == low.face + 1 &&
+                       (high.face == middle.face + 1 || (high.face == Card::kAce && low.face == 2));
 
     if (high.face == low.face) {
         handType = HAND_TRAIL;
@@ -63,6 +65,7 @@ int HoleCards::get_card_strength(int players, int givenType, int gameId) {
     if (givenType == 0) analysis();
     const int type = std::clamp<int>(givenType == 0 ? handType : givenType, HAND_TRAIL, HAND_HIGH_CARD);
     const int face = cards.front().face;
-    strength = gameId == GAME_MUFLIS ? levelIn(kMuflisRatings, type, face, players) : levelIn(kRatings, type, face, players);
+    strength = gameId == GAME_MUFLIS ? levelIn(kMuflisRatings, type, face, players)
+                                     : levelIn(kRatings, type, face, players);
     return strength;
 }

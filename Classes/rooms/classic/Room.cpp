@@ -67,7 +67,9 @@ Scene* Room::reloadedScene() {
 }
 
 void Room::openFlopCards() {
-    RoomFlopCardlayer::startFlopCardlayer(chaalLimit_)->setCallBack([this](int stake) { onFlopCardBtnCallBack(stake); });
+    RoomFlopCardlayer::startFlopCardlayer(chaalLimit_)->setCallBack([this](int stake) {
+        onFlopCardBtnCallBack(stake);
+    });
 }
 
 void Room::onFlopCardBtnCallBack(int stake) {
@@ -86,5 +88,6 @@ void Room::handler_server_flop_card_bc(Message message) {
     const auto view = viewOf(message);
     if (!view) return;
     applyBalance(*view, message);
-    if (json::getInt(message, "flop_state") == 1) onUpRiseAction(*view, Rise::Flop, json::getInt(message, "flop_money"));
+    if (json::getInt(message, "flop_state") == 1)
+        onUpRiseAction(*view, Rise::Flop, json::getInt(message, "flop_money"));
 }

@@ -57,7 +57,8 @@ void Room::onChaal(int view, Message message) {
     const std::string word = tr(json::getInt(message, "see") == 1 ? "chaal" : "blind");
     const std::string amount = GameModel::moneyAutoShowAll(bet);
     const bool amountFirst = model.curLanguage == LANG_HINDI;
-    tip_.show(formatText(tr("game_chaal_message"), seat(view).name(), amountFirst ? amount : word, amountFirst ? word : amount));
+    tip_.show(formatText(tr("game_chaal_message"), seat(view).name(), amountFirst ? amount : word,
+                         amountFirst ? word : amount));
 
     setOpationState(view, word);
     addOrFollowBetAction(view, bet);
@@ -77,7 +78,8 @@ void Room::onSee(int view) {
     tip_.show(formatText(tr("game_seen_cards"), seat(view).name()));
     setOpationState(view, tr("seen"));
     Sound::playEffect("Sound/see_card.mp3");
-    if (isMyTurn() && lastAction_ != CLASSIC_ACTION_SIDE_SHOW && prevBettingViewid(kOwnView) == view) setShowBtn();
+    if (isMyTurn() && lastAction_ != CLASSIC_ACTION_SIDE_SHOW && prevBettingViewid(kOwnView) == view)
+        setShowBtn();
 }
 
 void Room::onPack(int view, Message message) {
@@ -154,9 +156,11 @@ void Room::onShow(int view, Message message) {
 void Room::onPotLimit(Message message) {
     auto* banner = panelTip_->addChild(make<Sprite>("ClassicGame/common/tipbgbig.png"), kBannerZ);
     banner->setPosition(panelTip_->size().center());
-    banner->addChild(make<Label>(tr("game_pot_limit"), TextStyle{.size = 68}))->setPosition(banner->size().center());
+    banner->addChild(make<Label>(tr("game_pot_limit"), TextStyle{.size = 68}))
+        ->setPosition(banner->size().center());
     banner->setScale(0);
-    banner->run(act::sequence(act::scaleTo(0.3f, 1), act::delay(2), act::scaleTo(0.3f, 0), act::removeSelf()));
+    banner->run(
+        act::sequence(act::scaleTo(0.3f, 1), act::delay(2), act::scaleTo(0.3f, 0), act::removeSelf()));
     revealHands(message);
 }
 

@@ -39,7 +39,8 @@ void Room::sendBetReq(Button* pressed, ClassicBetAction action) {
 }
 
 void Room::clearBusyButtons() {
-    for (Button* button : {seeButton_, packButton_, showButton_, sideShowButton_, blindButton_}) fx::setBusy(button, false);
+    for (Button* button : {seeButton_, packButton_, showButton_, sideShowButton_, blindButton_})
+        fx::setBusy(button, false);
 }
 
 void Room::chooseStake(bool doubled) {
@@ -107,7 +108,8 @@ void Room::hideMyBtn() {
 }
 
 int Room::countBettingNumber() const {
-    return static_cast<int>(std::ranges::count_if(seats(), [](const Seat& each) { return each.isBetting() && !each.isEmpty(); }));
+    return static_cast<int>(
+        std::ranges::count_if(seats(), [](const Seat& each) { return each.isBetting() && !each.isEmpty(); }));
 }
 
 std::optional<int> Room::prevBettingViewid(int view) const {

@@ -49,7 +49,8 @@ void Room::sendCardAmin(const std::vector<int>& views) {
             const Action flight = act::spawn(act::moveTo(kCardFlightTime, getsendCardEndPt(view)),
                                              act::scaleTo(kCardFlightTime, view == kOwnView ? 1 : 0.42f));
             addDeckCard(0.3f)->run(act::sequence(act::delay(delay), flight,
-                                                 act::call([=, this] { setCardCallBack(view, round); }), act::removeSelf()));
+                                                 act::call([=, this] { setCardCallBack(view, round); }),
+                                                 act::removeSelf()));
             delay += kCardInterval;
         }
     }
@@ -80,9 +81,10 @@ void Room::sendJokerCard() {
 void Room::sendHukamCard() {
     if (variant_.wild != Wild::HukamFace) return;
     const Vec2 target = panelUser_->child("Image_hukam_card")->position();
-    const Action flight = act::spawn(act::moveTo(0.8f, target), act::scaleTo(0.8f, 0.65f), act::rotateBy(0.8f, 180));
-    addDeckCard(0)->run(
-        act::sequence(act::delay(kSpecialCardDelay), flight, act::call([this] { setHukamCard(); }), act::removeSelf()));
+    const Action flight =
+        act::spawn(act::moveTo(0.8f, target), act::scaleTo(0.8f, 0.65f), act::rotateBy(0.8f, 180));
+    addDeckCard(0)->run(act::sequence(act::delay(kSpecialCardDelay), flight,
+                                      act::call([this] { setHukamCard(); }), act::removeSelf()));
 }
 
 void Room::setHukamCard() {
@@ -113,7 +115,8 @@ void Room::showMyseeCards(Message holes, int cardType) {
 }
 
 void Room::showHandStrengthMeter(int cardType) {
-    if (holeCards_.isComplete()) fx::stepMeter(meter_, holeCards_.get_card_strength(bettingCount_, cardType, roomId_));
+    if (holeCards_.isComplete())
+        fx::stepMeter(meter_, holeCards_.get_card_strength(bettingCount_, cardType, roomId_));
 }
 
 void Room::showJokerCard(int view, int jokerCard) {

@@ -4,8 +4,8 @@
 #include "Utils/Json.h"
 #include "app/GameModel.h"
 #include "app/MultiLanguage.h"
-#include "platform/PlatformHelper.h"
 #include "app/Sound.h"
+#include "platform/PlatformHelper.h"
 #include "rooms/classic/ClassicRules.h"
 #include "rooms/common/Card.h"
 #include "rooms/common/Effects.h"
@@ -28,7 +28,8 @@ std::string multipleText(int tenths) {
 
 void flash(Node* node) {
     node->stopAllActions();
-    node->run(act::sequence(act::delay(0.5f), act::show(), act::fadeIn(0.35f), act::delay(1.5f), act::fadeOut(0.3f), act::hide()));
+    node->run(act::sequence(act::delay(0.5f), act::show(), act::fadeIn(0.35f), act::delay(1.5f),
+                            act::fadeOut(0.3f), act::hide()));
 }
 
 }  // namespace
@@ -63,7 +64,8 @@ void RoomFlopCardlayer::showPayouts() {
 }
 
 void RoomFlopCardlayer::setGameSideBtn(int button) {
-    for (int index = 0; index < kButtonCount; ++index) betButtons_[index]->child("Image_side")->setVisible(index == button);
+    for (int index = 0; index < kButtonCount; ++index)
+        betButtons_[index]->child("Image_side")->setVisible(index == button);
     const std::string stake = GameModel::moneyAutoShowAll(stakeOf(button));
     label("Text_bettitle")->setString(formatText(tr("flop_card_bet_str"), stake));
 }
@@ -107,12 +109,15 @@ void RoomFlopCardlayer::setFlopResult(const Json::Value& result) {
     }
     Node* banner = cardsNode_->child("Image_card_type");
     const bool named = type >= HAND_TRAIL && type <= HAND_HIGH_CARD;
-    banner->child<Label>("Text_card_type")->setString(named ? tr(fmt::format("flop_card_type_{}", type)) : "");
+    banner->child<Label>("Text_card_type")
+        ->setString(named ? tr(fmt::format("flop_card_type_{}", type)) : "");
     flash(banner);
 
     after(kResultTime, [this] { becomeReady(); });
     if (json::getInt(result, "flop_state") != 1) return;
-    after(0.55f, [this, won = json::getInt(result, "flop_money")] { GameModel::showSomeAdd(won, board(), kFlopGain); });
+    after(0.55f, [this, won = json::getInt(result, "flop_money")] {
+        GameModel::showSomeAdd(won, board(), kFlopGain);
+    });
 }
 
 void RoomFlopCardlayer::flipCard(int index, int card, bool highlighted) {

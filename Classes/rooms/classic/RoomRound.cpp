@@ -126,5 +126,6 @@ void Room::announceWinningHand(int winner) {
     }
     if (!loserType) return;
     const int type = json::getInt(gameEndData_, "card_type");
-    tip_.show(formatText(tr("game_win_hand_message"), seat(winner).name(), tr(handTextKey(type, loserType == type))));
+    tip_.show(formatText(tr("game_win_hand_message"), seat(winner).name(),
+                         tr(handTextKey(type, loserType == type))));
 }

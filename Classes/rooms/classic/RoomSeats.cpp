@@ -55,7 +55,8 @@ void Room::setOpationState(int view, const std::string& text, bool instant) {
     if (acting.isBetting()) return;
     if (view == kOwnView) fx::resetMeter(meter_);
     for (const char* holder : kCardHolders) {
-        for (int index = 0; index < kHandSize; ++index) cardImage(view, holder, index)->child("Panel_1")->setVisible(true);
+        for (int index = 0; index < kHandSize; ++index)
+            cardImage(view, holder, index)->child("Panel_1")->setVisible(true);
     }
 }
 
@@ -133,7 +134,8 @@ void Room::handler_server_table_info_uc(Message info) {
     setBetTotal(totalBet_);
     setBtnState();
 
-    if (gameModel().lastBootAmount != bootAmount_) scheduleOnce("delayOpenInfo", kInfoDelay, [this] { openInfo(); });
+    if (gameModel().lastBootAmount != bootAmount_)
+        scheduleOnce("delayOpenInfo", kInfoDelay, [this] { openInfo(); });
     if (variant_.isPrivate) {
         label("Text_room_id")->setString(fmt::format("No.{}", tableNumber_));
         label("Text_room_id")->setVisible(true);

@@ -23,8 +23,10 @@ Label* fill(Sprite* bubble, std::string_view text, Color color, float width, boo
     bubble->setVisible(true);
     bubble->run(act::sequence(act::fadeIn(0.3f), act::delay(2.5f), act::fadeOut(0.3f), act::hide()));
 
-    const TextStyle style{
-        .size = kFontSize, .color = color, .align = centered ? Align::Center : Align::Start, .wrapWidth = width};
+    const TextStyle style{.size = kFontSize,
+                          .color = color,
+                          .align = centered ? Align::Center : Align::Start,
+                          .wrapWidth = width};
     auto* label = bubble->addChild(make<Label>(text, style));
     label->setSize({width, label->textSize().height});
     label->setAnchor({centered ? 0.5f : 0, 0.5f});

@@ -37,7 +37,8 @@ Label* addAmount(Sprite* chip, std::int64_t amount, float fontSize) {
 }
 
 // The text rises by `first`, then goes on to `second` as it fades.
-void addRisingText(Node* parent, std::string_view text, float fontSize, Vec2 start, float first, float second) {
+void addRisingText(Node* parent, std::string_view text, float fontSize, Vec2 start, float first,
+                   float second) {
     const TextStyle style{.size = fontSize, .color = kGainColor, .outline = 2};
     auto* label = parent->addChild(make<Label>(text, style), 1);
     label->setPosition(start);
@@ -92,8 +93,10 @@ void stepMeter(Slider* meter, int level) {
     };
     meter->setVisible(true);
     const int current = meter->value();
-    for (int step = current + 1; step <= std::min(level, meter->maximum()); ++step) onMeterActionCallBack(step, step);
-    for (int step = current - 1; step >= std::max(level, 0); --step) onMeterActionCallBack(step, current - step);
+    for (int step = current + 1; step <= std::min(level, meter->maximum()); ++step)
+        onMeterActionCallBack(step, step);
+    for (int step = current - 1; step >= std::max(level, 0); --step)
+        onMeterActionCallBack(step, current - step);
 }
 
 void resetMeter(Slider* meter) {
@@ -136,17 +139,19 @@ void flyGift(Node* parent, GiftFlight flight, std::function<void()> onGiftArrive
 }
 
 void showExpNote(Node* model, int gain) {
-    model.child<Label>("Text_1")->setString(fmt::format("+{} EXP", gain));
-    Node* note = model.parent()->addChild(model.clone());
+    model->child<Label>("Text_1")->setString(fmt::format("+{} EXP", gain));
+    Node* note = model->parent()->addChild(model->clone());
     note->setVisible(true);
-    note->run(act::sequence(act::delay(2), act::spawn(act::easeSineOut(act::moveBy(0.6f, {0, 60})), act::fadeOut(0.6f)),
+    note->run(act::sequence(act::delay(2),
+                            act::spawn(act::easeSineOut(act::moveBy(0.6f, {0, 60})), act::fadeOut(0.6f)),
                             act::removeSelf()));
 }
 
 void glowPiggy(Node* piggyButton, int amount, std::string_view pictures) {
     auto* glow = piggyButton->child<Sprite>("Image_effect");
     const auto changeTo = [&](int number) {
-        return act::sequence(act::fadeOut(0.35f), act::animate({fmt::format("{}{}.png", pictures, number)}, 0),
+        return act::sequence(act::fadeOut(0.35f),
+                             act::animate({fmt::format("{}{}.png", pictures, number)}, 0),
                              act::fadeIn(0.55f));
     };
     glow->run(act::sequence(changeTo(1), act::delay(3.5f), changeTo(2)));

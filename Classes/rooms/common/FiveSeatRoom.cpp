@@ -33,7 +33,8 @@ FiveSeatRoom::FiveSeatRoom(const RoomLook& look)
         {SERVER_TIP_BC, &FiveSeatRoom::handler_server_tip_bc},
         {SERVER_OTHER_SHOW_BC, &FiveSeatRoom::handler_server_other_show_bc},
     });
-    observe(events::kRefreshInfoRoom, [this](const Notification& notification) { RefreshInfoRoom(notification); });
+    observe(events::kRefreshInfoRoom,
+            [this](const Notification& notification) { RefreshInfoRoom(notification); });
     refreshMyNode(gameModel().money);
 }
 
@@ -57,7 +58,8 @@ std::vector<int> FiveSeatRoom::viewsOf(Message message, std::string_view key) co
 }
 
 void FiveSeatRoom::showPlayer(int view) {
-    seat(view).showPlayer(view == kOwnView ? "ClassicGame/Game/game_frame_vip" : "ClassicGame/Game/game_frame2_vip");
+    seat(view).showPlayer(view == kOwnView ? "ClassicGame/Game/game_frame_vip"
+                                           : "ClassicGame/Game/game_frame2_vip");
     seat(view).showMoney(json::getMoney(seat(view).record(), "money"));
 }
 
@@ -76,7 +78,8 @@ void FiveSeatRoom::hideAllPlayers() {
 }
 
 void FiveSeatRoom::showMarkAt(std::string_view mark, int seatId) {
-    for (int view = 0; view < kSeatCount; ++view) seat(view).part(mark)->setVisible(view == SwitchViewChairID(seatId));
+    for (int view = 0; view < kSeatCount; ++view)
+        seat(view).part(mark)->setVisible(view == SwitchViewChairID(seatId));
 }
 
 void FiveSeatRoom::hideAllOpationTimer() {
@@ -177,7 +180,8 @@ void FiveSeatRoom::handler_server_face_bc(Message message) {
 
 void FiveSeatRoom::sendGiftReq(int view, int giftId, bool toAll) {
     send(CLIENT_GIFT_REQ,
-         json::object({{"target_seatid", seat(view).get("seatid")}, {"gift_id", giftId}, {"all", toAll ? 1 : 0}}));
+         json::object(
+             {{"target_seatid", seat(view).get("seatid")}, {"gift_id", giftId}, {"all", toAll ? 1 : 0}}));
 }
 
 Vec2 FiveSeatRoom::getBigFacePos(int seatId) const {
@@ -187,7 +191,8 @@ Vec2 FiveSeatRoom::getBigFacePos(int seatId) const {
 
 void FiveSeatRoom::handler_server_gifts_bc(Message message) {
     const Vec2 from = getBigFacePos(json::getInt(message, "seatid"));
-    for (const int target : viewsOf(message, "target_seatid")) showBigFaceNew(from, target, json::getInt(message, "gift_id"));
+    for (const int target : viewsOf(message, "target_seatid"))
+        showBigFaceNew(from, target, json::getInt(message, "gift_id"));
     if (const auto giver = viewOf(message)) applyBalance(*giver, message);
 }
 

@@ -38,21 +38,24 @@ RoomBase::RoomBase(const RoomLook& look)
 }
 
 void RoomBase::init() {
-    acknowledge({SERVER_LOGIN_SUCC_UC, SERVER_LOGIN_ERR_UC, SERVER_LOGOUT_ERR_UC, SERVER_READY_SUCC_BC, SERVER_READY_ERR_UC});
+    acknowledge({SERVER_LOGIN_SUCC_UC, SERVER_LOGIN_ERR_UC, SERVER_LOGOUT_ERR_UC, SERVER_READY_SUCC_BC,
+                 SERVER_READY_ERR_UC});
     initRoom();
     resetDataAndView();
 
     chat_ = RoomChatlayer::getInstance(this, look_.chat);
-    chat_->setCallBack([this](int type, const std::string& text) { onChatlayerSendTextCallback(type, text); });
+    chat_->setCallBack(
+        [this](int type, const std::string& text) { onChatlayerSendTextCallback(type, text); });
     schedule(kPollTimer, kPollInterval, [this](float) { updateGame(); });
-    observe(events::kRefreshRedPoint, [this](const Notification& notification) { RefreshRedPointRoom(notification); });
+    observe(events::kRefreshRedPoint,
+            [this](const Notification& notification) { RefreshRedPointRoom(notification); });
 }
 
 void RoomBase::initSeats() {
     Node* panelUser = widget("Panel_user");
     for (int view = 0; view < look_.seatCount; ++view) {
-        Seat& added = seats_.emplace_back(panelUser->child(fmt::format("FileNode_{}", view)), look_.bubbleName,
-                                          view == 0 ? look_.ownRing : look_.otherRing);
+        Seat& added = seats_.emplace_back(panelUser->child(fmt::format("FileNode_{}", view)),
+                                          look_.bubbleName, view == 0 ? look_.ownRing : look_.otherRing);
         added.frame()->onClick([this, view] { onPlayerNodeChick(view); });
         added.node()->child<Widget>("Image_null")->onClick([this, view] { onPlayerNullChick(view); });
         for (const char* gift : {"Button_gift", "Image_gift"}) {
@@ -63,7 +66,8 @@ void RoomBase::initSeats() {
 
 void RoomBase::initButtons() {
     const auto& model = gameModel();
-    onTap("Panel_btn/Button_back", [this] { openMenu()->setCallBakcFunction([this](int code) { onBacklayerCallback(code); }); });
+    onTap("Panel_btn/Button_back",
+          [this] { openMenu()->setCallBakcFunction([this](int code) { onBacklayerCallback(code); }); });
     onTap("Panel_btn/Button_info", [this] { openInfo(); });
     panelBtn_->child<Widget>("Button_chat")->onClick([this] { openChat(); });
     tipButton_->onClick([this] { onTipClick(); });

@@ -65,9 +65,8 @@ protected:
     template <class Room>
     void route(std::initializer_list<Route<Room>> routes) {
         for (const Route<Room>& entry : routes) {
-            handlers_[entry.cmd] = [room = static_cast<Room*>(this), handler = entry.handler](Message message) {
-                (room->*handler)(message);
-            };
+            handlers_[entry.cmd] = [room = static_cast<Room*>(this),
+                                    handler = entry.handler](Message message) { (room->*handler)(message); };
         }
     }
     // Commands that are expected but change nothing.

@@ -79,15 +79,16 @@ void RoomBase::RefreshRedPointRoom(const Notification& notification) {
 }
 
 void RoomBase::onFriendDataRoom() {
-    const bool unread = std::ranges::any_of(gameModel().messageTipMap,
-                                            [](const auto& mark) { return mark.second == 1; });
+    const bool unread =
+        std::ranges::any_of(gameModel().messageTipMap, [](const auto& mark) { return mark.second == 1; });
     panelBtn_->child("Button_friend/Image_red")->setVisible(unread);
 }
 
 void RoomBase::onGiftBtnChick(int view) {
     if (seat(view).isEmpty()) return;
     RoomGiftlayer* picker = RoomGiftlayer::startRoomGiftlayer();
-    picker->setCallBack([this](int target, int giftId, bool toAll) { onGiftBtnCallBack(target, giftId, toAll); });
+    picker->setCallBack(
+        [this](int target, int giftId, bool toAll) { onGiftBtnCallBack(target, giftId, toAll); });
     picker->setPlayerViewid(view);
 }
 

@@ -26,7 +26,9 @@ RoomChatlayer* RoomChatlayer::getInstance(Node* room, const ChatOptions& options
 }
 
 RoomChatlayer::RoomChatlayer(const ChatOptions& options)
-    : SlidingPopup("ClassicGame/ChatLayer/ChatLayer.csb", Edge::Bottom), options_(options), facePanel_(widget("Panel_face")) {
+    : SlidingPopup("ClassicGame/ChatLayer/ChatLayer.csb", Edge::Bottom),
+      options_(options),
+      facePanel_(widget("Panel_face")) {
     setName(options.name);
     setVisible(false);
     slideOut(act::delay(0));

@@ -34,7 +34,8 @@ void RoomGiftlayer::buildGiftView() {
     Node* row = nullptr;
     for (int index = 0; index < count; ++index) {
         if (index % 2 == 0) row = giftList->append(make<Panel>(kRowSize));
-        row->addChild(makeItem(index))->setPosition({kRowSize.width * kColumns[index % 2], kRowSize.height / 2});
+        row->addChild(makeItem(index))
+            ->setPosition({kRowSize.width * kColumns[index % 2], kRowSize.height / 2});
     }
 }
 
@@ -48,7 +49,8 @@ Node* RoomGiftlayer::makeItem(int index) {
     picture->setTexture(findTexture(fx::giftPicture(id)));
     picture->setTag(index);
     picture->onClick([this, id] { giftChick(id); });
-    item->child<Label>("Image_bg/Text_1")->setString(GameModel::moneyAutoShowAll(json::getInt(gift, "price"), 1));
+    item->child<Label>("Image_bg/Text_1")
+        ->setString(GameModel::moneyAutoShowAll(json::getInt(gift, "price"), 1));
     return item;
 }
 

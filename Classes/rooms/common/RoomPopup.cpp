@@ -16,7 +16,8 @@ Node* PopupSlot::find() const {
 }
 
 PoppingPopup::PoppingPopup(std::string_view layout, std::string_view board)
-    : Popup(layout, {.board = board, .backdrop = "Panel_bg", .backdropFadeTime = 0.6f, .closesOnBackKey = false}) {}
+    : Popup(layout,
+            {.board = board, .backdrop = "Panel_bg", .backdropFadeTime = 0.6f, .closesOnBackKey = false}) {}
 
 SlidingPopup::SlidingPopup(std::string_view layout, Edge edge)
     : Popup(layout, {.springsOpen = false, .closesOnBackKey = false}),
@@ -24,7 +25,8 @@ SlidingPopup::SlidingPopup(std::string_view layout, Edge edge)
       backPanel_(widget<Widget>("Panel_bg")),
       shownPosition_(board_->position()) {
     const auto [width, height] = board_->size();
-    hiddenPosition_ = shownPosition_ + (edge == Edge::Bottom ? Vec2{0, -height} : Vec2{edge == Edge::Left ? -width : width, 0});
+    hiddenPosition_ = shownPosition_ + (edge == Edge::Bottom ? Vec2{0, -height}
+                                                             : Vec2{edge == Edge::Left ? -width : width, 0});
     board_->setPosition(hiddenPosition_);
     backPanel_->onClick([this] { closeCallBack(); });
     slideIn();
@@ -72,7 +74,8 @@ void RulesPages::closeCallBack() {
     close();
 }
 
-RoomMenu::RoomMenu(std::string_view layout, std::function<void()> openRules) : SlidingPopup(layout, Edge::Left) {
+RoomMenu::RoomMenu(std::string_view layout, std::function<void()> openRules)
+    : SlidingPopup(layout, Edge::Left) {
     label("Text_5")->setString(tr("menu"));
     closeOnTap("Button_back");
     onTap("Button_set", [] { SetLayer::startSet(); });

@@ -71,8 +71,8 @@ void Seat::hideMarks() {
     }
     stopRing();
     bubble_->setVisible(false);
-    for (const char* name :
-         {"Image_zhuang", "Image_see", "Image_crown", "Image_opt_bg", "Image_packed", "Image_win_effect", "Image_effect"}) {
+    for (const char* name : {"Image_zhuang", "Image_see", "Image_crown", "Image_opt_bg", "Image_packed",
+                             "Image_win_effect", "Image_effect"}) {
         if (Node* mark = frame_->findChild(name)) fx::stopSpinning(mark);
     }
 }

@@ -29,3 +29,5 @@ private:
 // others begins and ends.
 void tourLogin(Tour& tour);
 void tourLobby(Tour& tour);
+void tourSocial(Tour& tour);
+void tourClassicRoom(Tour& tour);

@@ -24,6 +24,8 @@ int main(int argc, char** argv) try {
     Tour tour(static_cast<LanguageId>(language), shotFolder);
     tourLogin(tour);
     tourLobby(tour);
+    tourSocial(tour);
+    tourClassicRoom(tour);
 
     fmt::print("{} screens, {} faults\n", tour.screensSeen(), faults);
     return faults == 0 ? 0 : 1;
