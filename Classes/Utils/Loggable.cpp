@@ -3,7 +3,7 @@
 namespace {
 
 bool isSecret(const std::string& name) {
-    return name == "password" || name == "skey" || name == "UserKey" || name == "callback";
+    return name == "password" || name == "skey" || name == "UserKey" || name == "callback" || name == "receipt";
 }
 
 void hideSecrets(Json::Value& value) {

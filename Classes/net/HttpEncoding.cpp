@@ -2,11 +2,9 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-#include <array>
-
 #include "BuildSettings.h"
 #include "Utils/Json.h"
+#include "Utils/Loggable.h"
 #include "Utils/Utils.h"
 #include "app/DebugLog.h"
 #include "app/GameModel.h"
@@ -15,8 +13,6 @@ namespace {
 
 constexpr std::string_view kUserKeyHeader = "UserKey:";
 constexpr std::string_view kDeviceHeader = "X-Device:";
-constexpr std::array<std::string_view, 5> kSecretMembers = {"password", "skey", "UserKey", "callback",
-                                                            "receipt"};
 
 std::string escaped(std::string text) {
     return Utils::replace_all_distinct(Utils::replace_all_distinct(std::move(text), "%", "%25"), "&", "%26");
@@ -41,13 +37,6 @@ void logHeaders(const std::vector<std::string>& lines) {
     for (const std::string_view line : lines)
         debugLog("{}", line.starts_with(kUserKeyHeader) ? kUserKeyHeader : line);
     debugLog("]");
-}
-
-void blankSecrets(Json::Value& value) {
-    for (auto child = value.begin(); child != value.end(); ++child) {
-        if (std::ranges::count(kSecretMembers, child.name()) > 0) *child = "";
-        blankSecrets(*child);
-    }
 }
 
 }  // namespace
@@ -101,8 +90,6 @@ std::string buildUploadBody(std::string_view fileName, std::string_view fileByte
 }
 
 std::string withoutSecrets(std::string_view jsonText) {
-    std::optional<Json::Value> value = json::parseObject(jsonText);
-    if (!value) return fmt::format("{} bytes", jsonText.size());
-    blankSecrets(*value);
-    return value->toStyledString();
+    const std::optional<Json::Value> value = json::parseObject(jsonText);
+    return value ? loggable(*value) : fmt::format("{} bytes", jsonText.size());
 }

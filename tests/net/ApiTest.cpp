@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include "app/GameModel.h"
+#include "net/Api.h"
+#include "support/BridgeRecorder.h"
+#include "support/FakeApi.h"
+#include "support/Stage.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class Api : public testing::Test {
+protected:
+    api::Handler note(std::string name) {
+        return [this, name](const Json::Value& value) { heard_.push_back(name + json::getString(value, "message")); };
+    }
+    void post(api::Options options = {}) { api::post("Get", {}, std::move(options), note("result")); }
+    int spinners() const { return stage_.count("loadingview"); }
+
+    Stage stage_;
+    FakeApi server_;
+    std::vector<std::string> heard_;
+};
+
+TEST_F(Api, AddsWhatTheParametersLack) {
+    gameModel().uid = 7;
+    api::post("Get", json::object({{"ver", "own"}}));
+    api::post("Bare", {}, {.addsUid = false, .addsVer = false, .tag = "Other"});
+
+    EXPECT_EQ(server_.last("Get").body, "action=Get&uid=7&ver=own&");
+    EXPECT_EQ(server_.last("Bare").body, "action=Bare&");
+    EXPECT_TRUE(api::isPending("Other"));
+}
+
+TEST_F(Api, OnlyASuccessReachesTheHandlerButEveryEndingRemovesTheSpinner) {
+    const std::function<void()> endings[] = {
+        [&] { server_.refuse("Get", 3, "refused"); },
+        [&] { server_.answerStatus("Get", 500, "broken"); },
+        [&] { server_.answerRaw("Get", "<html>"); },
+        [&] { server_.fail("Get"); },
+        [&] { server_.answer("Get", json::object({{"message", " map"}})); },
+    };
+    int finished = 0;
+    for (const auto& end : endings) {
+        post({.spinner = true, .onFinished = [&] { ++finished; }});
+        EXPECT_EQ(spinners(), 1);
+        end();
+        EXPECT_EQ(spinners(), 0);
+    }
+
+    EXPECT_EQ(finished, 5);
+    EXPECT_THAT(heard_, ElementsAre("result map"));
+    EXPECT_THAT(BridgeRecorder::toasts(), ElementsAre("refused", "broken", "Network not reachable."));
+}
+
+TEST_F(Api, OptionsChangeWhatThePlayerIsTold) {
+    post({.networkToast = true});
+    server_.fail("Get");
+    post({.statusToast = false});
+    server_.answerStatus("Get", 500, "broken");
+    post({.onRefused = note("refused ")});
+    server_.refuse("Get", 505, "elsewhere");
+    post({.onAnswer = note("answer ")});
+    server_.answerStatus("Get", 0, "whole");
+
+    EXPECT_THAT(BridgeRecorder::toasts(), ElementsAre("Network is unreachable"));
+    EXPECT_THAT(heard_, ElementsAre("refused elsewhere", "answer whole"));
+}
+
+TEST_F(Api, AnAnswerForAClosedScreenReachesOnlyTheModel) {
+    for (const bool destroyed : {false, true}) {
+        auto* screen = engine::runningScene()->addChild(engine::make<engine::Layer>());
+        post({.owner = screen, .spinner = true, .apply = note("apply"), .onFinished = [] { FAIL(); }});
+        api::post("Other", {}, {.owner = screen});
+        screen->removeFromParent();
+        if (destroyed) stage_.step();
+        server_.answer("Get");
+        server_.refuse("Other", 1, "refused");
+        EXPECT_EQ(spinners(), 0);
+    }
+
+    EXPECT_THAT(heard_, ElementsAre("apply", "apply"));
+    EXPECT_THAT(BridgeRecorder::toasts(), IsEmpty());
+}
+
+TEST_F(Api, AScreenThatIsStillBeingBuiltGetsItsAnswer) {
+    post({.owner = engine::make<engine::Layer>()});
+    server_.answer("Get");
+    EXPECT_THAT(heard_, ElementsAre("result"));
+}
+
+TEST_F(Api, ARepeatedCallLeavesNoSpinnerBehind) {
+    post({.spinner = true});
+    post({.spinner = true});
+    api::post("Get", {}, {}, note("newest"));
+    EXPECT_EQ(spinners(), 1);
+    server_.answer("Get");
+
+    EXPECT_EQ(spinners(), 0);
+    EXPECT_EQ(server_.count("Get"), 1);
+    EXPECT_THAT(heard_, ElementsAre("newest"));
+}
+
+TEST_F(Api, ALateAnswerLeavesTheNextScenesSpinnerAlone) {
+    post({.spinner = true});
+    stage_.show(engine::make<engine::Scene>());
+    api::post("Next", {}, {.spinner = true});
+    server_.answer("Get");
+    EXPECT_EQ(spinners(), 1);
+}
+
+TEST_F(Api, AHandlerMayPostUnderItsOwnTag) {
+    api::post("Get", {}, {.spinner = true}, [this](const Json::Value&) { post({.spinner = true}); });
+    server_.answer("Get");
+    EXPECT_EQ(spinners(), 1);
+    server_.answer("Get");
+
+    EXPECT_EQ(spinners(), 0);
+    EXPECT_THAT(heard_, ElementsAre("result"));
+}
+
+}  // namespace
