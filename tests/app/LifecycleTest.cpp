@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+
+#include "app/AppDelegate.h"
+#include "app/GameModel.h"
+#include "app/Sound.h"
+#include "broadcast/LabaModel.h"
+#include "engine/core/Clock.h"
+#include "lobby/GameHall.h"
+#include "lobby/LoadTable.h"
+#include "lobby/LoginScene.h"
+#include "net/CCTcpClient.h"
+#include "support/BridgeRecorder.h"
+#include "support/FakeApi.h"
+#include "support/ScriptedServer.h"
+#include "support/Stage.h"
+
+using testing::ElementsAre;
+
+struct Lifecycle : testing::Test {
+    Lifecycle() { model.uid = 7; }
+
+    LabaModel* broadcastChannel() {
+        LabaModel* channel = LabaModel::getInstance();
+        channel->host = ScriptedServer::kHost;
+        channel->port = broadcast.port();
+        return channel;
+    }
+    CCTcpClient* sitAtTable() {
+        model.gameId = GAME_REGULAR;
+        model.inRoom = true;
+        CCTcpClient* client = CCTcpClient::getInstance(model.gameId);
+        client->set_host_port(ScriptedServer::kHost, table.port());
+        client->connect();
+        EXPECT_TRUE(table.isConnected());
+        return client;
+    }
+    void stayAway(int seconds) {
+        app.didEnterBackground();
+        engine::clock::setWallTime(engine::clock::wallTime() + seconds);
+        app.willEnterForeground();
+        stage.step();
+    }
+
+    Stage stage;
+    FakeApi api;
+    ScriptedServer broadcast;
+    ScriptedServer table;
+    AppDelegate app;
+    GameModel& model = gameModel();
+};
+
+TEST_F(Lifecycle, AHeartbeatRefreshesBalancesMarksAndTheBroadcastChannel) {
+    std::vector<std::string> dots;
+    engine::runningScene()->observe("RefreshRedPoint",
+                                    [&](const engine::Notification& dot) { dots.push_back(*dot.text); });
+    broadcastChannel();
+    model.heartBeat = 0;
+    model.startHeartBeat();
+    stage.wait(14.9f);
+    EXPECT_EQ(api.count("HeartBeat"), 0);
+    stage.wait(0.2f);
+
+    api.answer("HeartBeat",
+               json::object({{"money", 5e9}, {"msg_nt", 2}, {"back_nt", 1}, {"chest_remain", -3}}));
+    EXPECT_EQ(model.money, 5'000'000'000);
+    EXPECT_EQ(model.chestRemain, 0);
+    EXPECT_THAT(dots, ElementsAre("2", "5"));
+    stage.wait(1);
+    EXPECT_THAT(broadcast.commands(), ElementsAre(LABA_CLIENT_ECHO_REQ, LABA_CLIENT_LOGIN_REQ));
+}
+
+TEST_F(Lifecycle, ABadHeartbeatChangesNothingAndSaysNothing) {
+    model.money = 10;
+    model.doHeartbeat();
+    api.fail("HeartBeat");
+    model.doHeartbeat();
+    api.refuse("HeartBeat", 1, "no");
+    model.doHeartbeat();
+    api.answerRaw("HeartBeat", R"({"ret":0,"status":200,"resultMap":{"mon)");
+    EXPECT_EQ(model.money, 10);
+    EXPECT_THAT(BridgeRecorder::toasts(), testing::IsEmpty());
+}
+
+TEST_F(Lifecycle, ASignInElsewhereEndsAtTheLoginScene) {
+    broadcastChannel()->start();
+    model.startHeartBeat();
+    stage.wait(15.1f);
+    api.refuse("HeartBeat", 505, "");
+    stage.wait(31);
+    EXPECT_EQ(api.count("HeartBeat"), 1);
+
+    stage.tap("Button_ok");
+    EXPECT_TRUE(stage.find<LoginScene>());
+    EXPECT_FALSE(model.loggedIn);
+    EXPECT_FALSE(broadcast.isConnected());
+}
+
+TEST_F(Lifecycle, TheTableIsKeptForTenMinutesAway) {
+    int resumed = 0;
+    engine::runningScene()->observe("notify_game_resume", [&] { ++resumed; });
+    CCTcpClient* client = sitAtTable();
+    broadcastChannel()->start();
+    stayAway(5);
+    EXPECT_EQ(resumed, 0);
+
+    table.push(json::object({{"cmd", 4011}}));
+    stayAway(600);
+    app.willEnterForeground();
+    EXPECT_EQ(resumed, 1);
+    EXPECT_FALSE(client->get());
+    EXPECT_TRUE(table.isConnected());
+
+    stayAway(601);
+    EXPECT_TRUE(stage.find<LoginScene>());
+    EXPECT_FALSE(table.isConnected());
+    EXPECT_FALSE(broadcast.isConnected());
+}
+
+TEST_F(Lifecycle, ALongAbsenceBeforeTheFirstSignInDoesNotLoseTheWelcomeLine) {
+    stayAway(601);
+    model.bigHornContent = "Welcome";
+    EXPECT_EQ(LabaModel::getInstance()->systemMsg.text, "Welcome");
+}
+
+TEST_F(Lifecycle, ATableLostWhileAwayIsLeftForTheLobby) {
+    sitAtTable();
+    table.drop();
+    stage.step();
+    stayAway(10);
+    EXPECT_THAT(BridgeRecorder::toasts(), ElementsAre("network disconnection."));
+    EXPECT_TRUE(stage.find<GameHall>());
+}
+
+TEST_F(Lifecycle, EffectsAreSilentInTheBackgroundAndWhenSwitchedOff) {
+    app.didEnterBackground();
+    EXPECT_EQ(Sound::playChickEffect(), 0u);
+    app.willEnterForeground();
+    EXPECT_NE(Sound::playChickEffect(), 0u);
+    model.soundOn = 0;
+    EXPECT_EQ(Sound::playChickEffect(), 0u);
+}
+
+TEST_F(Lifecycle, AnInvitationWaitsForTheTablesServerButLeavesTheLobbyAtOnce) {
+    sitAtTable();
+    model.gotoInviteTable(12, 9, GAME_TEXAS);
+    EXPECT_EQ(table.last(1015), json::object({{"cmd", 1015}, {"uid", 7}}));
+    EXPECT_EQ(model.gameId, GAME_REGULAR);
+
+    model.inRoom = false;
+    model.gotoInviteTable(12, 9, GAME_TEXAS);
+    stage.step();
+    EXPECT_EQ(model.gameId, GAME_TEXAS);
+    EXPECT_EQ(model.roomEnterMode, ROOM_ENTER_INVITE);
+    EXPECT_TRUE(stage.find<LoadTable>());
+}
