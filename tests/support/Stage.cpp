@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/MultiLanguage.h"
 #include "engine/core/Log.h"
 #include "engine/render/Window.h"
 #include "support/RealTime.h"
@@ -57,6 +58,7 @@ engine::Window& window() {
 }  // namespace
 
 Stage::Stage() {
+    engine::setLayoutTranslator(tr);
     show(engine::make<engine::Scene>());
 }
 
