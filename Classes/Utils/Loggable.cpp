@@ -3,7 +3,8 @@
 namespace {
 
 bool isSecret(const std::string& name) {
-    return name == "password" || name == "skey" || name == "UserKey" || name == "callback" || name == "receipt";
+    return name == "password" || name == "skey" || name == "UserKey" || name == "callback" ||
+           name == "receipt";
 }
 
 void hideSecrets(Json::Value& value) {

@@ -68,7 +68,8 @@ TEST(UtilsTime, TellsAnAge) {
         {-60, "seconds before"}, {60, "seconds before"}, {61, "1 minutes ago"}, {3600, "60 minutes ago"},
         {3601, "1 hour ago"},    {86400, "24 hour ago"}, {86401, "2024-03-06"}, {36 * 3600, "2024-03-06"},
     };
-    for (const auto& [age, text] : cases) EXPECT_EQ(getTimeOver((getCurrentTime() - age) * 1000), text) << age;
+    for (const auto& [age, text] : cases)
+        EXPECT_EQ(getTimeOver((getCurrentTime() - age) * 1000), text) << age;
 }
 
 TEST(UtilsStorage, KeepsTwoAccountsApartAndPasswordsOutOfTheSettings) {
@@ -82,7 +83,8 @@ TEST(UtilsStorage, KeepsTwoAccountsApartAndPasswordsOutOfTheSettings) {
     EXPECT_EQ(getUser(kGuestSlot) + getUserPassWord(kGuestSlot), "guestSECRET0");
     EXPECT_EQ(getUser(kAccountSlot) + getUserPassWord(kAccountSlot), "ashaSECRET1");
     EXPECT_EQ(getCommonCount("room1", 0), 3);
-    EXPECT_THAT(engine::files::read(engine::files::writablePath() + "settings.xml"), Optional(Not(HasSubstr("SECRET"))));
+    EXPECT_THAT(engine::files::read(engine::files::writablePath() + "settings.xml"),
+                Optional(Not(HasSubstr("SECRET"))));
 }
 
 TEST(UtilsStorage, MovesAnOldPasswordToTheProtectedStore) {
@@ -124,8 +126,8 @@ TEST(UtilsPlayers, GroupsThoseWhoSitClose) {
 }
 
 TEST(UtilsPlayers, ListsTheNamesAtEachAddress) {
-    const Json::Value players =
-        ParseJsonStr(R"([{"ip":"a","nickName":"x"},{"ip":"","nickName":"y"},{"ip":"a","nickName":"1234567890123"}])");
+    const Json::Value players = ParseJsonStr(
+        R"([{"ip":"a","nickName":"x"},{"ip":"","nickName":"y"},{"ip":"a","nickName":"1234567890123"}])");
     EXPECT_THAT(searchIpSameName(players), ElementsAre(Pair("a", ElementsAre("x", "123456789012.."))));
 }
 

@@ -59,7 +59,8 @@ protected:
     }
 
     http::Completion keep() {
-        return [this](const http::Request&, const http::Response& response) { responses_.push_back(response); };
+        return
+            [this](const http::Request&, const http::Response& response) { responses_.push_back(response); };
     }
 
     const http::Response& outcome() {

@@ -14,7 +14,9 @@ namespace {
 class Api : public testing::Test {
 protected:
     api::Handler note(std::string name) {
-        return [this, name](const Json::Value& value) { heard_.push_back(name + json::getString(value, "message")); };
+        return [this, name](const Json::Value& value) {
+            heard_.push_back(name + json::getString(value, "message"));
+        };
     }
     void post(api::Options options = {}) { api::post("Get", {}, std::move(options), note("result")); }
     int spinners() const { return stage_.count("loadingview"); }
@@ -40,7 +42,9 @@ TEST_F(Api, OnlyASuccessReachesTheHandlerButEveryEndingRemovesTheSpinner) {
         [&] { server_.answerStatus("Get", 500, "broken"); },
         [&] { server_.answerRaw("Get", "<html>"); },
         [&] { server_.fail("Get"); },
-        [&] { server_.answer("Get", json::object({{"message", " map"}})); },
+        [&] {
+            server_.answer("Get", json::object({{"message", " map"}}));
+        },
     };
     int finished = 0;
     for (const auto& end : endings) {

@@ -64,8 +64,8 @@ TEST_F(HttpAgent, SendsTheHeadersInOrderWithoutControlCharacters) {
 
     EXPECT_THAT(server_.last(kApiPath).headers,
                 ElementsAre("accept-encoding:gzip", "charset:utf-8", "System-Type:android",
-                            "X-PkgName:pkgName=com.vastrel.plkgame", "UserKey:keyEvil:1", "agentKey:",
-                            "X-App:vname=1.0.9;vcode=10000", "X-Channel:c",
+                            "X-PkgName:pkgName=com.vastrel.plkgame", "UserKey:keyEvil:1",
+                            "agentKey:", "X-App:vname=1.0.9;vcode=10000", "X-Channel:c",
                             "X-Device:imsi=i;imei=i;did=i;dname=फ़ोन;os=t;osver=9", "X-User:7", "fromType:1"));
     EXPECT_FALSE(server_.last(kApiPath).queued);
 }
@@ -111,7 +111,8 @@ TEST_F(HttpAgent, TheLogShowsNoSecret) {
     engine::setLogHandler([&](std::string_view line) { log += line; });
     gameModel().logDisabled = 0;
     gameModel().userKey = "SECRET";
-    post("", R"({"user":"asha","password":"SECRET","UserKey":"SECRET","callback":"SECRET","receipt":"SECRET"})");
+    post("",
+         R"({"user":"asha","password":"SECRET","UserKey":"SECRET","callback":"SECRET","receipt":"SECRET"})");
     server_.answer(kApiPath, json::object({{"name", "ravi"}, {"skey", "SECRET"}}));
     post();
     server_.answerRaw(kApiPath, R"({"skey":"SECRET)");
@@ -151,7 +152,8 @@ TEST_F(HttpAgent, TellsOnlyItsOwnServersWhoIsAsking) {
     EXPECT_EQ(server_.last("/own").header("UserKey"), "key");
     EXPECT_EQ(server_.last("/whole").url, "http://elsewhere.test/whole");
     for (const char* path : {"/whole", "/glued"}) {
-        EXPECT_THAT(server_.last(path).headers, Each(Not(AnyOf(StartsWith("UserKey"), StartsWith("X-Device")))));
+        EXPECT_THAT(server_.last(path).headers,
+                    Each(Not(AnyOf(StartsWith("UserKey"), StartsWith("X-Device")))));
     }
 }
 
@@ -169,8 +171,8 @@ TEST_F(HttpAgent, UploadsAPictureAsAMultipartForm) {
               "--B\r\nContent-Disposition:form-data;name=\"cutImage\"\r\n\r\n0\r\n"
               "--B\r\nContent-Disposition:form-data;name=\"type\"\r\n\r\ngameroom\r\n"
               "--B\r\nContent-Disposition:form-data;name=\"fileSuffix\"\r\n\r\n_240x240\r\n"
-              "--B\r\nContent-Disposition:form-data;name=\"imageFile\";filename=\"" + file +
-              "\"\r\nContent-Type: application/octet-stream\r\n\r\nPIXELS\r\n--B--\r\n");
+              "--B\r\nContent-Disposition:form-data;name=\"imageFile\";filename=\"" +
+                  file + "\"\r\nContent-Type: application/octet-stream\r\n\r\nPIXELS\r\n--B--\r\n");
 }
 
 TEST_F(HttpAgent, OnlyATestPurchaseGetsTheTestValues) {
@@ -198,8 +200,9 @@ TEST_F(HttpAgent, RecordsSlowAnswersWhenAskedToAndUploadsThemInBatches) {
 
     BridgeRecorder::answer("netWorkType", R"({"networkType":"4G","operatorType":"Op"})");
     answerAfter(2501);
-    EXPECT_EQ(files::read(records), fmt::format("4G;@Op;@{}======响应时间:2501;@{};@百度最后一次响应时间:-1\n",
-                                                FakeApi::kApiUrl, Utils::getCurrentTime()));
+    EXPECT_EQ(files::read(records),
+              fmt::format("4G;@Op;@{}======响应时间:2501;@{};@百度最后一次响应时间:-1\n", FakeApi::kApiUrl,
+                          Utils::getCurrentTime()));
 
     Utils::gameCommandErrorRecord("holds the ;@ separator");
     for (int i = 0; i < 20; ++i) Utils::gameCommandErrorRecord("slow");
