@@ -10,6 +10,7 @@
 #include "engine/services/Files.h"
 #include "engine/services/Settings.h"
 #include "platform/PlatformHelper.h"
+#include "support/FakeApi.h"
 #include "support/RealTime.h"
 #include "support/Stage.h"
 
@@ -53,6 +54,7 @@ protected:
         return shown;
     }
 
+    FakeApi api;  // holds the reports of the practice purchases
     Stage stage;
     engine::Object observer;
     std::vector<std::pair<std::string, std::string>> events;

@@ -43,6 +43,14 @@ const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
 
+// These system libraries are not instrumented, so TSan sees their allocations but not their own locks.
+const char* __tsan_default_suppressions() {
+    return "called_from_lib:libglib-2.0.so.0\n"
+           "called_from_lib:libgio-2.0.so.0\n"
+           "called_from_lib:libgobject-2.0.so.0\n"
+           "called_from_lib:libcpp-httplib.so\n";
+}
+
 const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
