@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/core/Log.h"
 #include "support/Stage.h"
 
@@ -89,6 +91,22 @@ TEST(Drawing, TheGalleryHasEveryPictureAndScript) {
         row->setSize({400, 110});
         row->setInsets({40, 40, 40, 40});
         list->append(row)->setTitle(fmt::format("Row {}", i));
+    }
+
+    // A fan of one suit with the back and the joker, and the chips and heads beside it.
+    constexpr int kFan = 15;
+    for (int i = 0; i < kFan; ++i) {
+        const std::string card = i == 0 ? "back" : i == kFan - 1 ? "0f" : fmt::format("3{:x}", i);
+        auto* sprite = place(make<Sprite>("Common/card_" + card + ".png"), {480, 40});
+        sprite->setAnchor({0.5f, -0.5f});
+        sprite->setRotation(-56.0f + 8.0f * i);
+    }
+    const std::array chips{"red", "green", "blue", "purple", "orange", "black", "gold"};
+    for (std::size_t i = 0; i < chips.size(); ++i) {
+        place(make<Sprite>(fmt::format("Chip/{}.png", chips[i])), {900.0f + 80 * i, 420})->setScale(0.7f);
+    }
+    for (int i = 0; i < 11; ++i) {
+        place(make<Sprite>(fmt::format("Common/Avater_{}.png", i)), {960.0f + 88 * i, 190})->setScale(0.5f);
     }
 
     stage.shot("gallery");
