@@ -114,7 +114,8 @@ TEST_F(Loudspeaker, BubblesSitOnTheirSendersSideAndInsideTheirRows) {
     for (engine::Node* row : list->children()) {
         const engine::Rect bubble = row->descendant("Image_bg")->boundsOnScreen();
         EXPECT_GE(bubble.y, row->boundsOnScreen().y);
-        EXPECT_LE(row->descendant("Text_line")->boundsOnScreen().right(), bubble.right());
+        constexpr float kMargin = 10;
+        EXPECT_LE(row->descendant("Text_line")->boundsOnScreen().right() + kMargin, bubble.right());
         EXPECT_EQ(row->descendant("Image_head")->boundsOnScreen().x > 960, row == list->item(4));
     }
     EXPECT_EQ(list->item(4)->descendant<engine::Label>("Text_nametime")->string(), "Asha: @01:02:03");
