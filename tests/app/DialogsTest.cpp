@@ -1,8 +1,12 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "Utils/Json.h"
 #include "app/AlertDialog.h"
+#include "app/GameTypes.h"
 #include "app/Loading.h"
+#include "app/MultiLanguage.h"
+#include "engine/services/Settings.h"
 #include "support/Stage.h"
 
 using testing::ElementsAre;
@@ -46,6 +50,20 @@ TEST_F(Dialogs, AQuestionAnswersOnceAndCloses) {
     stage.wait(1);
     stage.tap("Button_ok");
     EXPECT_EQ(stage.find<AlertDialog>(), nullptr);
+}
+
+TEST_F(Dialogs, TheButtonsSpeakThePlayersLanguage) {
+    for (const int language : {LANG_HINDI, LANG_BENGALI}) {
+        engine::settings::setInt("cur_language", language);
+        MultiLanguage::getInstance()->reset();
+        AlertDialog::createDialog()->AlertTip(tr("leave_game_confirm_text"), record);
+        stage.wait(1);
+        stage.shot(fmt::format("alert-question-{}", language));
+        EXPECT_EQ(stage.text("Button_ok"), tr("confirm"));
+        EXPECT_NE(stage.text("Button_ok"), "Confirm");
+        stage.tap("Button_cancel");
+    }
+    EXPECT_THAT(answers, ElementsAre(0, 0));
 }
 
 TEST_F(Dialogs, ANoticeStaysWhateverItsOkIsPressed) {
