@@ -1,6 +1,8 @@
 #include "OnAir.h"
+#include "app/MultiLanguage.h"
 #include "broadcast/Marquee.h"
 #include "broadcast/MarqueeChatLayer.h"
+#include "engine/services/Settings.h"
 
 struct Loudspeaker : OnAir {
     Loudspeaker() {
@@ -76,6 +78,17 @@ TEST_F(Loudspeaker, ThePanelSendsOnlyWhatThePlayerCanPayFor) {
     stage.tap("Button_send");
     EXPECT_EQ(server.last(1002)["str"], std::string(64, 'a'));
     EXPECT_EQ(stage.text("EditBox_message"), "");
+}
+
+TEST_F(Loudspeaker, ThePriceFitsItsLineInEveryLanguage) {
+    model.bigHornMoney = 99'999'999;
+    for (const int language : {LANG_ENGLISH, LANG_HINDI, LANG_BENGALI}) {
+        engine::settings::setInt("cur_language", language);
+        MultiLanguage::getInstance()->reset();
+        stage.show(engine::make<engine::Scene>());
+        MarqueeChatLayer::getInstance();
+        EXPECT_THAT(stage.text("Text_3"), testing::HasSubstr("₹10.00 Cr")) << language;
+    }
 }
 
 TEST_F(Loudspeaker, TheHiddenPanelKeepsItsRowsAndLeavesTheBackKeyAlone) {
