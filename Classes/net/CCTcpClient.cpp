@@ -273,9 +273,9 @@ bool CCTcpClient::isCurrent(const Connection& connection) const {
 
 // Names the part of the frame that the stream ended in, or that had a length the mode refuses.
 void CCTcpClient::logReadFailure(const Connection& connection, ssize_t count, int error) const {
-    if (count <= 0 && connection.reader.isInBody()) {
+    if (!connection.reader.isBroken() && connection.reader.isInBody()) {
         engine::log("lct:parse body[{}]", error);
-    } else if (count <= 0 && framingMode_ == FRAME_HEADER_BE) {
+    } else if (framingMode_ == FRAME_HEADER_BE) {
         engine::log("lct:parse head[{}]", error);
     } else {
         engine::log("DISCONNECT_RES  lct:parse header ret[{}] fd[{}] errno[{}]", count, connection.sockfd,
