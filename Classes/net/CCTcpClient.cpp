@@ -256,9 +256,30 @@ void CCTcpClient::responseThreadMain() {
     while (true) {
         const auto connection = unread_.get_msg();
         engine::log("lct:begin to read phase in responseThread");
+        if (!isCurrent(*connection)) {
+            engine::log("lct:no connect");
+            continue;
+        }
         while (connection->isReadable(-1) && read_res(*connection)) {
         }
         engine::log("lct:read end");
+    }
+}
+
+bool CCTcpClient::isCurrent(const Connection& connection) const {
+    const std::lock_guard lock(mutex_);
+    return &connection == connection_.get();
+}
+
+// Names the part of the frame that the stream ended in, or that had a length the mode refuses.
+void CCTcpClient::logReadFailure(const Connection& connection, ssize_t count, int error) const {
+    if (!connection.reader.isBroken() && connection.reader.isInBody()) {
+        engine::log("lct:parse body[{}]", error);
+    } else if (framingMode_ == FRAME_HEADER_BE) {
+        engine::log("lct:parse head[{}]", error);
+    } else {
+        engine::log("DISCONNECT_RES  lct:parse header ret[{}] fd[{}] errno[{}]", count, connection.sockfd,
+                    error);
     }
 }
 
@@ -282,7 +303,7 @@ bool CCTcpClient::read_res(Connection& connection) {
         if (!connection.reader.isBroken()) return true;
     }
 
-    engine::log("DISCONNECT_RES  lct:parse header ret[{}] fd[{}] errno[{}]", count, connection.sockfd, error);
+    logReadFailure(connection, count, error);
     closeConnection();
     create_response(DISCONNECT_RES);
     return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <json/value.h>
+#include <sys/types.h>
 
 #include <cstdint>
 #include <memory>
@@ -106,6 +107,8 @@ private:
 
     [[noreturn]] void responseThreadMain();
     bool read_res(Connection& connection);
+    bool isCurrent(const Connection& connection) const;
+    void logReadFailure(const Connection& connection, ssize_t count, int error) const;
 
     // With the mutex held.
     void closeConnection();

@@ -30,6 +30,8 @@ public:
     std::optional<std::string> next();
     // True once next() has met a length of 0 or above kMaxBodySize: close the connection.
     bool isBroken() const { return broken_; }
+    // True when the stream stopped inside a body, its length already read.
+    bool isInBody() const { return unread_.size() >= kLengthSize; }
 
 private:
     std::string unread_;

@@ -94,6 +94,17 @@ void Reader::feed(std::string_view bytes) {
     }
 }
 
+bool Reader::isInBody() const {
+    switch (mode_) {
+        case FRAME_HEADER_BE: return unread_.size() >= kWord;
+        case FRAME_HEADER2:
+        case FRAME_HEADER2_BASE64: return unread_.size() >= kHeader2Size;
+        case FRAME_HEADER3_BASE64: return unread_.size() >= kHeader3Size;
+        case FRAME_JSON: break;
+    }
+    return json_.isInBody();
+}
+
 std::optional<CCTcpResponse> Reader::next() {
     switch (mode_) {
         case FRAME_HEADER_BE: return UnPackHeader();

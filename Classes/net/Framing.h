@@ -23,6 +23,8 @@ public:
     std::optional<CCTcpResponse> next();
     // True once next() has met a length that the mode refuses.
     bool isBroken() const { return broken_ || json_.isBroken(); }
+    // True when the stream stopped inside a body, its header already read.
+    bool isInBody() const;
 
 private:
     std::optional<CCTcpResponse> UnPackHeader();

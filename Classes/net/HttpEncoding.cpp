@@ -61,8 +61,8 @@ std::vector<std::string> buildHttpHeaders(bool multipart, Recipient recipient) {
         fmt::format("agentKey:{}", model.agentKey),
         fmt::format("X-App:vname={};vcode={}", model.vname, model.vcode),
         fmt::format("X-Channel:{}", model.channelId),
-        fmt::format("{0}imsi={1};imei={1};did={1};dname={2};os={3};osver={4}", kDeviceHeader, model.phoneImei,
-                    model.phoneName, model.osType, model.phoneOs),
+        fmt::format("X-Device:imsi={};imei={};did={};dname={};os={};osver={}", model.phoneImei,
+                    model.phoneImei, model.phoneImei, model.phoneName, model.osType, model.phoneOs),
         fmt::format("X-User:{}", model.uid),
         "fromType:1",
     };

@@ -1,5 +1,7 @@
 #include "net/JPacket.h"
 
+#include <fmt/core.h>
+
 #include "Utils/Json.h"
 #include "Utils/Loggable.h"
 #include "app/DebugLog.h"
@@ -9,6 +11,11 @@ namespace {
 
 constexpr int kNoCommand = -2;
 
+// Secrets cannot be picked out of a text that does not parse, so none of it is shown.
+std::string unshown(std::string_view text) {
+    return fmt::format("{} bytes", text.size());
+}
+
 }  // namespace
 
 void JPacket::end() {
@@ -17,11 +24,21 @@ void JPacket::end() {
 
 int JPacket::parse(std::string& body) {
     xorfuncByJpacket(body);
-    return parseText(body, "recvDataStyled");
+    if (!parseText(body)) {
+        debugLog("recvDataStyled: error [{}]", unshown(body));
+        return -1;
+    }
+    debugLog("recvDataStyled: [{}]", loggable(json_));
+    return 0;
 }
 
 int JPacket::noxor_parse(std::string_view text) {
-    return parseText(text, "noxor_parse");
+    if (!parseText(text)) {
+        debugLog("noxor_parse: error [{}]", unshown(text));
+        return -1;
+    }
+    debugLog("noxor_parse: [{}]", loggable(json_));
+    return 0;
 }
 
 int JPacket::sefe_check() const {
@@ -37,13 +54,7 @@ std::string JPacket::decodeStr(std::string text) {
     return text;
 }
 
-int JPacket::parseText(std::string_view text, std::string_view logLabel) {
+bool JPacket::parseText(std::string_view text) {
     json_ = json::parseObject(text).value_or(Json::Value());
-    if (json_.isNull()) {
-        // Secrets cannot be picked out of a text that does not parse, so none of it is shown.
-        debugLog("{}: error [{} bytes]", logLabel, text.size());
-        return -1;
-    }
-    debugLog("{}: [{}]", logLabel, loggable(json_));
-    return 0;
+    return !json_.isNull();
 }

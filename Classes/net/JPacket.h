@@ -25,7 +25,8 @@ public:
     static std::string decodeStr(std::string text);
 
 private:
-    int parseText(std::string_view text, std::string_view logLabel);
+    // False unless the text is a JSON object.
+    bool parseText(std::string_view text);
 
     std::string wire_;
     Json::Value json_;

@@ -36,7 +36,9 @@ Addresses resolve(const std::string& host, int port, int family) {
     const int error = port < 0 || port > kMaxPort
                           ? EAI_SERVICE
                           : getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &list);
-    if (error != 0) {
+    if (error != 0 && family == AF_INET) {
+        std::fprintf(stderr, "gethostbyname: %s\n", gai_strerror(error));
+    } else if (error != 0) {
         std::fprintf(stderr, "getaddrinfo error: %s\n", gai_strerror(error));
     } else if (family == AF_UNSPEC) {
         std::puts("getaddrinfo ok");

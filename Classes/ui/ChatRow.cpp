@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "Utils/Utils.h"
 #include "app/GameModel.h"
 #include "engine/Engine.h"
@@ -49,8 +51,8 @@ float fillWithFace(Node* bubble, const Side& side, int faceId) {
 float fillWithText(Node* bubble, const Side& side, const std::string& text) {
     auto* label = engine::make<engine::Label>(text, engine::TextStyle{.size = 40, .wrapWidth = kWrapWidth});
     label->setName("Text_line");
-    const float unwrapped = std::floor(label->unwrappedWidth());
-    const float width = unwrapped > kWrapWidth ? kWrapWidth : unwrapped + 15;
+    // A wrapped text is as wide as the wrap, and keeps the same margin to the bubble's edge.
+    const float width = std::min(std::floor(label->unwrappedWidth()), kWrapWidth) + 15;
     const float height = std::floor(label->textSize().height);
     putInBubble(bubble, label, {width + side.textPadding, height + 30}, side.contentX, side.textLift);
     // Two lines fit a row of the usual height.

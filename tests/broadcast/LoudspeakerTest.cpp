@@ -1,6 +1,8 @@
 #include "OnAir.h"
+#include "app/MultiLanguage.h"
 #include "broadcast/Marquee.h"
 #include "broadcast/MarqueeChatLayer.h"
+#include "engine/services/Settings.h"
 
 struct Loudspeaker : OnAir {
     Loudspeaker() {
@@ -78,6 +80,17 @@ TEST_F(Loudspeaker, ThePanelSendsOnlyWhatThePlayerCanPayFor) {
     EXPECT_EQ(stage.text("EditBox_message"), "");
 }
 
+TEST_F(Loudspeaker, ThePriceFitsItsLineInEveryLanguage) {
+    model.bigHornMoney = 99'999'999;
+    for (const int language : {LANG_ENGLISH, LANG_HINDI, LANG_BENGALI}) {
+        engine::settings::setInt("cur_language", language);
+        MultiLanguage::getInstance()->reset();
+        stage.show(engine::make<engine::Scene>());
+        MarqueeChatLayer::getInstance();
+        EXPECT_THAT(stage.text("Text_3"), testing::HasSubstr("₹10.00 Cr")) << language;
+    }
+}
+
 TEST_F(Loudspeaker, TheHiddenPanelKeepsItsRowsAndLeavesTheBackKeyAlone) {
     int keysBeneath = 0;
     stage.find("strip")->setKeyListener([&](engine::KeyEvent&) { ++keysBeneath; });
@@ -114,7 +127,8 @@ TEST_F(Loudspeaker, BubblesSitOnTheirSendersSideAndInsideTheirRows) {
     for (engine::Node* row : list->children()) {
         const engine::Rect bubble = row->descendant("Image_bg")->boundsOnScreen();
         EXPECT_GE(bubble.y, row->boundsOnScreen().y);
-        EXPECT_LE(row->descendant("Text_line")->boundsOnScreen().right(), bubble.right());
+        constexpr float kMargin = 10;
+        EXPECT_LE(row->descendant("Text_line")->boundsOnScreen().right() + kMargin, bubble.right());
         EXPECT_EQ(row->descendant("Image_head")->boundsOnScreen().x > 960, row == list->item(4));
     }
     EXPECT_EQ(list->item(4)->descendant<engine::Label>("Text_nametime")->string(), "Asha: @01:02:03");

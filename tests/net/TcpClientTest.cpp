@@ -7,12 +7,14 @@
 #include <thread>
 
 #include "Utils/Json.h"
+#include "engine/core/Log.h"
 #include "net/CCTcpClient.h"
 #include "net/Network.h"
 #include "support/ScriptedServer.h"
 
 using namespace std::literals;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
@@ -78,12 +80,16 @@ TEST_F(TcpClient, TakesTheLongestFrameAndClosesOnALongerOne) {
 }
 
 TEST_F(TcpClient, ReportsALostConnectionOnceAndStartsTheNextAfresh) {
+    std::string log;
+    engine::setLogHandler([&](std::string_view line) { log.append(line).append("\n"); });
     connect();
     server.pushBytes(frame::encode(command(4000)).substr(0, 9));
     server.drop();
     client->send(command(1));
     EXPECT_THAT(events(), ElementsAre(DISCONNECT_RES));
     EXPECT_FALSE(client->isConnect());
+    engine::setLogHandler({});
+    EXPECT_THAT(log, HasSubstr("lct:parse body["));
 
     connect();
     server.push(command(4001));
