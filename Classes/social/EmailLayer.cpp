@@ -82,8 +82,7 @@ void EmailLayer::appendMail(int index, const Json::Value& mail) {
     switch (json::getInt(mail, "status")) {
         case MAIL_CLAIMABLE:
             claim->setTitle(tr("get"));
-            claim->onClick(
-                [this, claim, mid = json::getInt(mail, "mid")] { btnMessageChickCallBack(claim, mid); });
+            claim->onClick([this, claim, index] { btnMessageChickCallBack(claim, index); });
             break;
         case MAIL_CLAIMED: showClaimed(claim); break;
         default: claim->setVisible(false);
@@ -110,11 +109,13 @@ void EmailLayer::removeItem1() {
     listView_->removeItem(std::exchange(expandedIndex_, -1));
 }
 
-void EmailLayer::btnMessageChickCallBack(Button* claimButton, int mid) {
-    api::post("GetMessageMoney", json::object({{"mid", mid}}),
+void EmailLayer::btnMessageChickCallBack(Button* claimButton, int index) {
+    if (index < 0 || index >= static_cast<int>(messages_.size())) return;
+    api::post("GetMessageMoney", json::object({{"mid", json::getInt(messages_[index], "mid")}}),
               {.owner = this, .spinner = true, .apply = onGetMessageMoneyResponse},
-              [this, claimButton](const Json::Value& result) {
+              [this, claimButton, index](const Json::Value& result) {
                   GameModel::showMoneyAdd(json::getMoney(result, "give_money"), this);
                   showClaimed(claimButton);
+                  if (index < static_cast<int>(messages_.size())) messages_[index]["status"] = MAIL_CLAIMED;
               });
 }

@@ -25,7 +25,8 @@ private:
     void createItem(int position, const std::string& text);
     void removeItem1();
 
-    void btnMessageChickCallBack(engine::Button* claimButton, int mid);
+    // Claims the chips of the mail at that index.
+    void btnMessageChickCallBack(engine::Button* claimButton, int index);
 
     engine::ListView* listView_ = widget<engine::ListView>("ListView_1");
     engine::Label* noMessageText_ = label("Text_no_message");

@@ -45,13 +45,23 @@ void FeedbackLayer::createItem(const Json::Value& record, bool append) {
     show("Text_src", Utils::parseName(kTextWidth, json::getString(record, "content")));
     show("Text_data", Utils::getMessageTimeFormat(json::getInt(record, "create_time")));
 
-    const bool answered = json::getInt(record, "status") == kAnswered;
-    row->descendant("Image_rep")->setVisible(answered);
-    if (answered) {
+    if (json::getInt(record, "status") == kAnswered) {
         show("Text_src_rep", Utils::parseName(kTextWidth, json::getString(record, "reply")));
         show("Text_data_rep", Utils::getMessageTimeFormat(json::getInt(record, "update_time")));
+    } else {
+        showUnanswered(row);
     }
     listView_->insert(row, append ? listView_->itemCount() : 0);
+}
+
+// The message moves down into the room that its answer would take.
+void FeedbackLayer::showUnanswered(engine::Node* row) {
+    for (const char* name : {"Image_rep", "Image_line"}) row->descendant(name)->setVisible(false);
+    const float middle = row->descendant("Image_line")->position().y;
+    for (const char* name : {"Image_src", "Text_src", "Text_data"}) {
+        engine::Node* part = row->descendant(name);
+        part->setPosition({part->position().x, middle});
+    }
 }
 
 void FeedbackLayer::btnCallback() {

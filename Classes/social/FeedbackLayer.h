@@ -17,6 +17,7 @@ private:
     void initList(const Json::Value& records);
     // Adds the record's row at the end of the list, or else at its start.
     void createItem(const Json::Value& record, bool append);
+    static void showUnanswered(engine::Node* row);
 
     void btnCallback();
     void submitContent(const std::string& text);

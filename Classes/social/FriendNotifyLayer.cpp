@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
+
 #include "Utils/Json.h"
 #include "Utils/Utils.h"
 #include "app/AlertDialog.h"
@@ -88,6 +91,24 @@ void FriendNotifyLayer::showTable() {
     const bool isPrivate = mode_ == GAME_PRIVATE_REGULAR || mode_ == GAME_PRIVATE_JOKER;
     for (const char* name : {"Text_boot_info", "Text_boot"}) label(name)->setVisible(mode_ != GAME_RED_BLACK);
     for (const char* name : {"Text_number_info", "Text_number"}) label(name)->setVisible(isPrivate);
+    centreTableLines();
+}
+
+// The lines that the game has stand together in the middle of their well.
+void FriendNotifyLayer::centreTableLines() {
+    constexpr std::array<std::pair<const char*, const char*>, 3> kLines{
+        {{"Text_mode_info", "Text_mode"},
+         {"Text_boot_info", "Text_boot"},
+         {"Text_number_info", "Text_number"}}};
+    const float spacing = linesTop_ - linesMiddle_;
+    const auto shown =
+        std::ranges::count_if(kLines, [this](const auto& line) { return label(line.second)->isVisible(); });
+    float y = linesMiddle_ + spacing * static_cast<float>(shown - 1) / 2;
+    for (const auto& [caption, value] : kLines) {
+        if (!label(value)->isVisible()) continue;
+        for (const char* name : {caption, value}) label(name)->setPosition({label(name)->position().x, y});
+        y -= spacing;
+    }
 }
 
 void FriendNotifyLayer::updateTime() {

@@ -21,6 +21,7 @@ private:
 
     void showInviter(const Json::Value& invitation);
     void showTable();
+    void centreTableLines();
     void updateTime();
     void join();
     // Tells the player why not.
@@ -30,6 +31,9 @@ private:
     Node* backdrop_ = widget("Panel_1");
     Node* panel_ = widget("Image_bg");
     engine::Vec2 hiddenPosition_ = panel_->position() - engine::Vec2{panel_->size().width, 0};
+    // Where the layout has the first and the second line about the table.
+    float linesTop_ = widget("Text_mode")->position().y;
+    float linesMiddle_ = widget("Text_boot")->position().y;
     int inviterUid_ = 0;
     int mode_ = 0;
     int boot_ = 0;

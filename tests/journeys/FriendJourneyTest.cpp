@@ -41,4 +41,39 @@ TEST(FriendJourney, AddsAFriendChatsAndFollowsTheirInvitation) {
     EXPECT_EQ(app.world().rooms.tableOf(app.account()), app.world().rooms.tableOf(*stranger));
 }
 
+// The friends a guest starts with are listed first.
+TEST(FriendJourney, AtATableInvitesAFriendAndThenMovesToTheirTable) {
+    PracticeApp app;
+    app.signInAsGuest();
+    const practice::Account& buddy = *app.world().accounts.find(*app.account().friends.begin());
+    const auto tableOf = [&](const practice::Account& player) { return app.world().rooms.tableOf(player); };
+
+    app.tapVenue(GAME_REGULAR - ROOM_ID_BASE);
+    app.waitFor("Text_value_1");
+    app.tap("Button_ok");
+    app.waitFor("Image_null");
+    const practice::Table* first = tableOf(app.account());
+    ASSERT_TRUE(first);
+    app.tap("Image_null");
+    app.waitFor("ListView_1/Button_chat");
+    engine::Node* row = app.find<engine::ListView>()->item(0);
+    EXPECT_EQ(row->descendant<engine::Label>("Text_name")->string(), buddy.name);
+    app.tap(row->descendant("Button_chat"));
+    ASSERT_TRUE(app.waitUntil([&] { return tableOf(buddy) == first; }));
+    app.tap("Button_close");
+    EXPECT_TRUE(app.waitUntil([&] { return app.showsText(buddy.name); })) << "the friend takes a seat";
+
+    app.tap("Panel_btn/Button_friend");
+    app.waitFor("ListView_1/Button_chat");
+    app.tap(app.find<engine::ListView>()->item(0)->descendant("Button_chat"));
+    app.waitFor("Button_send");
+    app.type("Panel_inputbg", "Let us play at yours");
+    app.tap("Button_send");
+    app.waitFor("Button_join");
+    app.tap("Button_join");
+    ASSERT_TRUE(app.waitUntil([&] { return tableOf(app.account()) != first && tableOf(app.account()); }));
+    EXPECT_EQ(tableOf(app.account()), tableOf(buddy));
+    EXPECT_TRUE(gameModel().inRoom);
+}
+
 }  // namespace

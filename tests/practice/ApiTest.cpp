@@ -143,6 +143,22 @@ TEST_F(PracticeApi, FriendshipIsMutual) {
     EXPECT_TRUE(isRefused("UserInfo", {{"find_uid", 0}}));
 }
 
+TEST_F(PracticeApi, NamesAndPicturesAreChecked) {
+    for (const char* name : {"ab", ""}) EXPECT_TRUE(isRefused("ModifyName", {{"name", name}})) << name;
+    EXPECT_EQ(result(me, "ModifyName", {{"name", "Tom & Jerry"}})["name"], "Tom & Jerry");
+    EXPECT_EQ(result(me, "UserInfo", {{"find_uid", me.uid}})["name"], "Tom & Jerry");
+
+    for (const int avatar : {-1, 10, kOwnPictureAvatar})
+        EXPECT_TRUE(isRefused("ModifyImage", {{"images_id", avatar}})) << avatar;
+    EXPECT_TRUE(isRefused("FacebookRefreshImg"));
+    EXPECT_EQ(result(me, "ModifyImage", {{"images_id", 9}})["images_id"], "9");
+
+    result(me, "FacebookBind", {{"callback", "YQ=="}});
+    EXPECT_EQ(result(me, "ModifyImage", {{"images_id", kOwnPictureAvatar}})["images_id"], "101");
+    EXPECT_FALSE(isRefused("FacebookRefreshImg"));
+    EXPECT_EQ(me.avatar, kOwnPictureAvatar);
+}
+
 TEST_F(PracticeApi, FeedbackIsAnsweredLaterAndMarkedUntilRead) {
     EXPECT_EQ(result(me, "Feedback", {{"content", "Fun"}})["status"], 0);
     EXPECT_EQ(result(me, "HeartBeat")["back_nt"], 0);
