@@ -21,13 +21,17 @@ private:
     // GameHall.cpp: set-up, the stage and the back key.
     void init() override;
     void onEnter() override;
+    void onExit() override;
     void observeEvents();
     void onKeyReleased(engine::KeyEvent& event);
     static void ExitLayer();
+    static void onMarqueeChick();
 
     // GameHallGames.cpp: the game list.
     void buildGameBtn();
     static engine::Node* makeTile(const Json::Value& venue);
+    void selectedItemEvent(engine::ListEvent event);
+    void scroolItemEvent();
     void retitleTiles();
     void scroolModeImage(float x);
     void onGameImageChilck(int vid);
@@ -78,6 +82,7 @@ private:
     // GameHallVisit.cpp: animations and the pop-ups that open by themselves.
     void visitAction();
     void slideIn();
+    void flyBonusIcon();
     void delayDoThing();
     void onUpdateAction();
     static void playStarAction(engine::Node* node);

@@ -1,3 +1,4 @@
+#include "app/DebugLog.h"
 #include "app/GameModel.h"
 #include "engine/services/Base64.h"
 #include "lobby/GameHall.h"
@@ -53,8 +54,9 @@ void GameHall::notifiFacebookLogin(const std::string& credential) {
 
 // A video that was watched to its end goes to the screen that asked for it, or else earns chips.
 void GameHall::notifiAdmodShow(const std::string& outcome) {
-    if (json::toInt(outcome) != 1) return;
     const auto& model = gameModel();
+    debugLog("notifiAdmodShow:{} adomd_type:{}.", outcome, model.admodType);
+    if (json::toInt(outcome) != 1) return;
     switch (model.admodType) {
         case AD_KIND_DOUBLE_BONUS: return notify("ad_double_callback", "1");
         case AD_KIND_VIP_TRIAL: return notify("ad_vip_callback", "1");
