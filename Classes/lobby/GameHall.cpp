@@ -56,15 +56,6 @@ void GameHall::onEnter() {
     gameModel().doHeartbeat();
 }
 
-void GameHall::onExit() {
-    stopObservingAll();
-}
-
-void GameHall::onMarqueeChick() {
-    engine::log("on MarqueeChick hall");
-    MarqueeChatLayer::getInstance()->setChatLayerVisible(true);
-}
-
 void GameHall::observeEvents() {
     observe(events::kRefreshMyInfo, [this] { RefreshMyInfo(); });
     observe(events::kRefreshRedPoint, [this](const Notification& kind) { RefreshRedPoint(kind); });
@@ -78,6 +69,15 @@ void GameHall::observeEvents() {
     observeJava("Facebook_login", notifiFacebookLogin);
     observeJava("Google_admod_show", notifiAdmodShow);
     observeJava("Ad_load_ready", [](const std::string& data) { debugLog("notifiAdLoadReady {}.", data); });
+}
+
+void GameHall::onExit() {
+    stopObservingAll();
+}
+
+void GameHall::onMarqueeChick() {
+    engine::log("on MarqueeChick hall");
+    MarqueeChatLayer::getInstance()->setChatLayerVisible(true);
 }
 
 void GameHall::onLanguageChangse() {

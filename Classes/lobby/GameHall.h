@@ -82,7 +82,6 @@ private:
     // GameHallVisit.cpp: animations and the pop-ups that open by themselves.
     void visitAction();
     void slideIn();
-    void flyBonusIcon();
     void delayDoThing();
     void onUpdateAction();
     static void playStarAction(engine::Node* node);

@@ -54,9 +54,9 @@ void GameHall::notifiFacebookLogin(const std::string& credential) {
 
 // A video that was watched to its end goes to the screen that asked for it, or else earns chips.
 void GameHall::notifiAdmodShow(const std::string& outcome) {
-    const auto& model = gameModel();
-    debugLog("notifiAdmodShow:{} adomd_type:{}.", outcome, model.admodType);
+    debugLog("notifiAdmodShow:{} adomd_type:{}.", outcome, gameModel().admodType);
     if (json::toInt(outcome) != 1) return;
+    const auto& model = gameModel();
     switch (model.admodType) {
         case AD_KIND_DOUBLE_BONUS: return notify("ad_double_callback", "1");
         case AD_KIND_VIP_TRIAL: return notify("ad_vip_callback", "1");

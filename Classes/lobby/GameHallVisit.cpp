@@ -7,7 +7,6 @@
 #include "lobby/GameHall.h"
 #include "lobby/PrivacyLayer.h"
 #include "platform/PlatformHelper.h"
-#include "shop/BonusLayer.h"
 
 using namespace engine;
 
@@ -30,9 +29,7 @@ void GameHall::visitAction() {
     if (gameModel().privacyOpen == 1 && settings::getInt(PrivacyLayer::kConsentKey, 0) == 0) {
         return after(0.5f, [this] { addChild(PrivacyLayer::startPrivacy(), kPopupZ); });
     }
-    if (std::exchange(gameModel().hallVisited, 1) == 1) return;
-    slideIn();
-    if (gameModel().isGet == 0) flyBonusIcon();
+    if (std::exchange(gameModel().hallVisited, 1) != 1) slideIn();
 }
 
 void GameHall::slideIn() {
@@ -41,19 +38,6 @@ void GameHall::slideIn() {
     slideFrom(topBar_, {0, 1});
     slideFrom(bottomBar_, {0, -1});
     slideFrom(button("Button_fblogin"), {1, 0});
-}
-
-// Today's login bonus rises from its button and opens.
-void GameHall::flyBonusIcon() {
-    const Vec2 home = button("Button_bonus")->position();
-    auto* icon = bottomBar_->addChild(make<Sprite>("GameHall/bonus_icon.png"), kPopupZ);
-    icon->setAnchor({1, 0.5f});
-    icon->setPosition(home);
-    icon->run(act::sequence(
-        act::delay(0.7f), act::jumpTo(0.5f, home + Vec2{0, 100}, 120, 1), act::delay(0.2f),
-        act::spawn(act::scaleTo(0.5f, 1.8f), act::easeSineOut(act::moveTo(0.5f, home + Vec2{0, 290})),
-                   act::fadeOut(0.5f)),
-        act::call([this] { addChild(BonusLayer::startBonusLayer(), kPopupZ); }), act::removeSelf()));
 }
 
 void GameHall::delayDoThing() {

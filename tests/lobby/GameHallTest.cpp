@@ -6,7 +6,6 @@
 #include "lobby/PrivacyLayer.h"
 #include "lobby/PrivateLayer.h"
 #include "lobby/SecondLayer.h"
-#include "shop/BonusLayer.h"
 
 namespace {
 
@@ -34,11 +33,6 @@ TEST_F(GameHallTest, TheListHoldsTheLobbysVenuesAndAdmitsByStatusAndChips) {
     EXPECT_EQ(BridgeRecorder::lastToast(), "Coming soon...");
     EXPECT_EQ(model.gameId, GAME_RED_BLACK);
     tapVenue(150);
-    model.money = 49'999;
-    tapVenue(1);
-    EXPECT_EQ(model.gameId, GAME_REGULAR);
-    EXPECT_FALSE(isEntering());
-
     tapVenue(101);
     EXPECT_TRUE(stage.find<SecondLayer>());
     stage.pressBack();
@@ -46,7 +40,13 @@ TEST_F(GameHallTest, TheListHoldsTheLobbysVenuesAndAdmitsByStatusAndChips) {
     EXPECT_TRUE(stage.find<PrivateLayer>());
     stage.tap("Button_back");
 
+    // What is offered for want of chips is the shop's business: a new lobby leaves it behind.
+    model.money = 49'999;
+    tapVenue(1);
+    EXPECT_EQ(model.gameId, GAME_REGULAR);
+    EXPECT_FALSE(isEntering());
     model.money = 50'000;
+    showLobby();
     model.roomEnterMode = ROOM_ENTER_CREATE;
     tapVenue(1);
     EXPECT_TRUE(isEntering());
@@ -226,13 +226,11 @@ TEST_F(GameHallTest, TheBackKeyWarnsThenAsks) {
     EXPECT_FALSE(engine::director().hasEnded());
 }
 
-TEST_F(GameHallTest, AFirstVisitAsksForConsentOrFliesTheBonusIn) {
+TEST_F(GameHallTest, AFirstVisitAsksForConsentBeforeItPlays) {
     model.hallVisited = 0;
     model.privacyOpen = 1;
-    model.isGet = 0;
     showLobby();
     EXPECT_TRUE(stage.find<PrivacyLayer>());
-    EXPECT_FALSE(stage.find<BonusLayer>());
     EXPECT_EQ(model.hallVisited, 0);
 
     engine::settings::setInt(PrivacyLayer::kConsentKey, 1);
@@ -242,14 +240,7 @@ TEST_F(GameHallTest, AFirstVisitAsksForConsentOrFliesTheBonusIn) {
     EXPECT_FALSE(stage.find<PrivacyLayer>());
     EXPECT_TRUE(stage.isShown("Button_update"));
     EXPECT_TRUE(stage.showsText("Upgrade the game？"));
-    EXPECT_FALSE(stage.find<BonusLayer>());
-    stage.wait(0.6f);
-    EXPECT_TRUE(stage.find<BonusLayer>());
     EXPECT_EQ(model.hallVisited, 1);
-
-    stage.show(GameHall::createScene());
-    stage.wait(3);
-    EXPECT_FALSE(stage.find<BonusLayer>());
 }
 
 }  // namespace

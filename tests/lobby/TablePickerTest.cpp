@@ -56,20 +56,20 @@ TEST_F(TablePickerTest, TheVariantListHoldsItsGroupAndKeepsTheBackKey) {
     EXPECT_EQ(BridgeRecorder::lastToast(), "Coming soon...");
     EXPECT_EQ(model.gameId, GAME_HUKAM);
     tapVenue(11);
-    model.money = 49'999;
-    tapVenue(2);
-    EXPECT_FALSE(isEntering());
-
     stage.pressBack();
     EXPECT_FALSE(stage.find<SecondLayer>());
     EXPECT_THAT(BridgeRecorder::toasts(), testing::Not(testing::Contains("Press again to unblock")));
 
-    model.money = 50'000;
-    tapVenue(VENUE_VARIANTS);
-    stage.wait(1);
-    tapVenue(2);
-    EXPECT_TRUE(isEntering());
-    EXPECT_EQ(std::tie(model.gameId, model.roomEnterMode), std::tuple(GAME_JOKER, ROOM_ENTER_NORMAL));
+    for (const std::int64_t chips : {49'999, 50'000}) {
+        model.money = chips;
+        showLobby();
+        tapVenue(VENUE_VARIANTS);
+        stage.wait(1);
+        tapVenue(2);
+        EXPECT_EQ(model.gameId, GAME_JOKER);
+        EXPECT_EQ(isEntering(), chips == 50'000);
+    }
+    EXPECT_EQ(model.roomEnterMode, ROOM_ENTER_NORMAL);
 }
 
 TEST_F(TablePickerTest, TheKeypadFillsFourPlacesAndJoinsByNumber) {
@@ -95,16 +95,16 @@ TEST_F(TablePickerTest, TheKeypadFillsFourPlacesAndJoinsByNumber) {
                                                         {"2000", {GAME_PRIVATE_REGULAR, 2000, 1'000}},
                                                         {"0000", {GAME_PRIVATE_REGULAR, 0, 1'000}}};
     for (const auto& [digits, expected] : entryOfNumber) {
-        model.money = expected.minMoney - 1;
-        openPrivateTables();
-        stage.tap("Button_join");
-        stage.wait(1);
-        typeNumber(digits);
-        stage.tap("Button_num_join");
-        EXPECT_EQ(model.gameId, expected.gameId) << digits;
-        model.money = expected.minMoney;
-        stage.tap("Button_num_join");
-        ASSERT_TRUE(isEntering()) << digits;
+        for (const std::int64_t chips : {expected.minMoney - 1, expected.minMoney}) {
+            model.money = chips;
+            openPrivateTables();
+            stage.tap("Button_join");
+            stage.wait(1);
+            typeNumber(digits);
+            stage.tap("Button_num_join");
+            EXPECT_EQ(model.gameId, expected.gameId) << digits;
+            EXPECT_EQ(isEntering(), chips == expected.minMoney) << digits;
+        }
         EXPECT_EQ(std::tie(model.inviteNumber, model.roomEnterMode),
                   std::tuple(expected.number, ROOM_ENTER_NUMBER));
     }
@@ -135,14 +135,19 @@ TEST_F(TablePickerTest, TheBootIsPreselectedByTheChipsAndStepsWithinThem) {
     EXPECT_TRUE(stage.find<engine::Button>("Button_boot_add")->isEnabled());
 
     stage.tap("CheckBox_mode");
-    stage.tap("Button_new_create");
-    EXPECT_FALSE(isEntering());
-    EXPECT_EQ(model.gameId, GAME_PRIVATE_JOKER);
     stage.tap("CheckBox_mode");
     stage.tap("Button_new_create");
     ASSERT_TRUE(isEntering());
     EXPECT_EQ(std::tie(model.gameId, model.inviteCreate, model.roomEnterMode),
               std::tuple(GAME_PRIVATE_REGULAR, 3, ROOM_ENTER_CREATE));
+
+    openPrivateTables();
+    stage.tap("Button_create");
+    stage.wait(1);
+    stage.tap("CheckBox_mode");
+    stage.tap("Button_new_create");
+    EXPECT_FALSE(isEntering());
+    EXPECT_EQ(model.gameId, GAME_PRIVATE_JOKER);
 }
 
 TEST_F(TablePickerTest, APlayerWithoutABootCreatesTheLowestTable) {
