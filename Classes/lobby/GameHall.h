@@ -101,6 +101,7 @@ private:
     engine::Vec2 imageModelPos_ = imageModel_->position();
 
     // What the top bar last drew, so that a change of balance redraws nothing else.
+    std::optional<std::string> shownName_;
     std::optional<int> shownAvatar_;
     std::optional<int> shownExp_;
 
