@@ -224,6 +224,10 @@ TEST_F(GameHallTest, TheBackKeyWarnsThenAsks) {
     stage.wait(1);
     EXPECT_TRUE(stage.find<GameHall>());
     EXPECT_FALSE(engine::director().hasEnded());
+
+    stage.wait(2);
+    for (int press = 0; press < 3; ++press) stage.pressBack();
+    EXPECT_TRUE(engine::director().hasEnded());
 }
 
 TEST_F(GameHallTest, AFirstVisitAsksForConsentBeforeItPlays) {
