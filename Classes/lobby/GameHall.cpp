@@ -6,6 +6,7 @@
 #include "app/MultiLanguage.h"
 #include "app/Sound.h"
 #include "broadcast/Marquee.h"
+#include "broadcast/MarqueeChatLayer.h"
 #include "engine/services/Settings.h"
 #include "platform/PlatformHelper.h"
 
@@ -39,7 +40,9 @@ void GameHall::init() {
     swallowTouches();
     setKeyListener([this](KeyEvent& event) { onKeyReleased(event); });
     observeEvents();
-    Marquee::mountOn(widget<Widget>("Image_lababg"));
+    auto* strip = widget<Widget>("Image_lababg");
+    Marquee::mountOn(strip);
+    strip->onClick(onMarqueeChick);
     updateUserInfo();
     if (model.chestRemain == 0) showChestReady();
     startOnline();
@@ -66,6 +69,15 @@ void GameHall::observeEvents() {
     observeJava("Facebook_login", notifiFacebookLogin);
     observeJava("Google_admod_show", notifiAdmodShow);
     observeJava("Ad_load_ready", [](const std::string& data) { debugLog("notifiAdLoadReady {}.", data); });
+}
+
+void GameHall::onExit() {
+    stopObservingAll();
+}
+
+void GameHall::onMarqueeChick() {
+    engine::log("on MarqueeChick hall");
+    MarqueeChatLayer::getInstance()->setChatLayerVisible(true);
 }
 
 void GameHall::onLanguageChangse() {

@@ -21,13 +21,17 @@ private:
     // GameHall.cpp: set-up, the stage and the back key.
     void init() override;
     void onEnter() override;
+    void onExit() override;
     void observeEvents();
     void onKeyReleased(engine::KeyEvent& event);
     static void ExitLayer();
+    static void onMarqueeChick();
 
     // GameHallGames.cpp: the game list.
     void buildGameBtn();
     static engine::Node* makeTile(const Json::Value& venue);
+    void selectedItemEvent(engine::ListEvent event);
+    void scroolItemEvent();
     void retitleTiles();
     void scroolModeImage(float x);
     void onGameImageChilck(int vid);
@@ -97,6 +101,7 @@ private:
     engine::Vec2 imageModelPos_ = imageModel_->position();
 
     // What the top bar last drew, so that a change of balance redraws nothing else.
+    std::optional<std::string> shownName_;
     std::optional<int> shownAvatar_;
     std::optional<int> shownExp_;
 

@@ -1,3 +1,4 @@
+#include "app/DebugLog.h"
 #include "app/GameModel.h"
 #include "engine/services/Base64.h"
 #include "lobby/GameHall.h"
@@ -53,6 +54,7 @@ void GameHall::notifiFacebookLogin(const std::string& credential) {
 
 // A video that was watched to its end goes to the screen that asked for it, or else earns chips.
 void GameHall::notifiAdmodShow(const std::string& outcome) {
+    debugLog("notifiAdmodShow:{} adomd_type:{}.", outcome, gameModel().admodType);
     if (json::toInt(outcome) != 1) return;
     const auto& model = gameModel();
     switch (model.admodType) {

@@ -1,4 +1,5 @@
 #include "Utils/Json.h"
+#include "app/DebugLog.h"
 #include "app/GameModel.h"
 #include "lobby/GameHall.h"
 #include "lobby/PrivateLayer.h"
@@ -28,10 +29,20 @@ void GameHall::buildGameBtn() {
             gameListView_->append(makeTile(venue));
     }
     gameListView_->onEvent([this](ListEvent event) {
-        if (event == ListEvent::Scrolled) scroolModeImage(-gameListView_->offset());
-        if (event == ListEvent::SelectionEnded)
-            onGameImageChilck(gameListView_->item(gameListView_->selectedIndex())->tag());
+        event == ListEvent::Scrolled ? scroolItemEvent() : selectedItemEvent(event);
     });
+}
+
+void GameHall::selectedItemEvent(ListEvent event) {
+    const int vid = gameListView_->item(gameListView_->selectedIndex())->tag();
+    if (event == ListEvent::SelectionStarted) debugLog("select child start index = {}", vid);
+    if (event != ListEvent::SelectionEnded) return;
+    debugLog("select child end index = {}", vid);
+    onGameImageChilck(vid);
+}
+
+void GameHall::scroolItemEvent() {
+    scroolModeImage(-gameListView_->offset());
 }
 
 Node* GameHall::makeTile(const Json::Value& venue) {
@@ -67,4 +78,6 @@ void GameHall::onGameImageChilck(int vid) {
     if (vid == VENUE_VARIANTS) addChild(SecondLayer::create(vid), kGroupZ);
     if (vid == VENUE_PRIVATE) addChild(PrivateLayer::create(vid), kGroupZ);
     if (vid >= 1 && vid <= kLastRoomVid && chooseVenue(vid)) enterTable(ROOM_ENTER_NORMAL);
+    if (vid != VENUE_VARIANTS && vid != VENUE_PRIVATE && (vid < 1 || vid > kLastRoomVid))
+        debugLog("onGameImageChilck tag:{}", vid);
 }

@@ -26,7 +26,8 @@ bool cardBonusWaits() {
 
 void GameHall::updateUserInfo() {
     const auto& model = gameModel();
-    label("Text_name")->setString(Utils::parseName(kNameWidth, model.name));
+    if (std::exchange(shownName_, model.name) != model.name)
+        label("Text_name")->setString(Utils::parseName(kNameWidth, model.name));
     if (std::exchange(shownAvatar_, model.avatar) != model.avatar)
         GameModel::loadHeadImage(imageHead_, model.avatar, model.uid);
     if (std::exchange(shownExp_, model.exp) != model.exp) showLevel();

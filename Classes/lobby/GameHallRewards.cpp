@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Utils/Format.h"
 #include "Utils/Utils.h"
 #include "app/GameModel.h"
@@ -59,10 +61,14 @@ void GameHall::onChestRewardResponse(const Json::Value& result) {
     showNextOnline(json::getInt(result, "next_reward"));
 }
 
+// A note under the chest, on a strip of its own so that it reads over the top bar's edge.
 void GameHall::showNextOnline(int amount) {
     const std::string text = formatText(tr("next_time_get_chips"), GameModel::moneyAutoShowAll(amount));
-    auto* note =
-        topBar_->addChild(make<Label>(text, TextStyle{.size = 42, .color = {220, 220, 220}, .outline = 3}));
+    auto* label = make<Label>(text, TextStyle{.size = 42, .color = {220, 220, 220}, .outline = 3});
+    auto* note = topBar_->addChild(make<Sprite>("Ui/pill.png"));
+    note->setInsets({30, 30, 30, 30});
+    note->setSize({std::max(300.f, label->size().width + 60), 66});
+    note->addChild(label)->setPosition(note->size().center());
     note->setPosition(onlineButton_->position() - Vec2{0, 90});
     note->setScale(0);
     note->run(act::sequence(act::delay(0.5f), act::easeElasticOut(act::scaleTo(0.5f, 1), 0.95f),

@@ -116,20 +116,39 @@ void LoadTable::handleMessage(const Json::Value& message) {
     loginFial(code);
 }
 
-// Every form of the login has all the keys; those of the other forms are 0.
+// Which form goes out is decided when the connection is reported, not when the loader was made.
 void LoadTable::sendLogin() {
+    switch (gameModel().roomEnterMode) {
+        case ROOM_ENTER_INVITE: return sendLoginInvite();
+        case ROOM_ENTER_NUMBER: return sendLoginNumber();
+        case ROOM_ENTER_CREATE: return sendLoginCreate();
+        default: return sendLoginForm({});
+    }
+}
+
+void LoadTable::sendLoginInvite() {
+    sendLoginForm({.inviteUid = gameModel().inviteUid, .inviteTid = gameModel().inviteTid});
+}
+
+void LoadTable::sendLoginNumber() {
+    sendLoginForm({.inviteNumber = gameModel().inviteNumber});
+}
+
+void LoadTable::sendLoginCreate() {
+    sendLoginForm({.inviteCreate = gameModel().inviteCreate});
+}
+
+// Every form of the login has all the keys; those of the other forms are 0.
+void LoadTable::sendLoginForm(const Invitation& invitation) {
     const GameModel& model = gameModel();
-    const auto onlyIn = [&](RoomEnterMode mode, int value) {
-        return model.roomEnterMode == mode ? value : 0;
-    };
     client()->send(json::object({
         {"cmd", CLIENT_LOGIN_REQ},
         {"uid", model.uid},
         {"skey", model.skey},
-        {"invite_uid", onlyIn(ROOM_ENTER_INVITE, model.inviteUid)},
-        {"invite_tid", onlyIn(ROOM_ENTER_INVITE, model.inviteTid)},
-        {"invite_number", onlyIn(ROOM_ENTER_NUMBER, model.inviteNumber)},
-        {"invite_create", onlyIn(ROOM_ENTER_CREATE, model.inviteCreate)},
+        {"invite_uid", invitation.inviteUid},
+        {"invite_tid", invitation.inviteTid},
+        {"invite_number", invitation.inviteNumber},
+        {"invite_create", invitation.inviteCreate},
     }));
 }
 

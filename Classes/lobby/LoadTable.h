@@ -26,7 +26,18 @@ private:
     void updateGame();
     void handleEvent(const CCTcpResponse& event);
     void handleMessage(const Json::Value& message);
+    // What a login carries beyond the player's key.
+    struct Invitation {
+        int inviteUid = 0;
+        int inviteTid = 0;
+        int inviteNumber = 0;
+        int inviteCreate = 0;
+    };
     void sendLogin();
+    void sendLoginInvite();
+    void sendLoginNumber();
+    void sendLoginCreate();
+    void sendLoginForm(const Invitation& invitation);
     void loginSucc();
     void redirectTo(int gameId);
     static void loginFial(int code);

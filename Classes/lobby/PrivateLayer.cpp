@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 
+#include "app/DebugLog.h"
 #include "app/GameModel.h"
 #include "app/MultiLanguage.h"
 #include "platform/PlatformHelper.h"
@@ -22,6 +24,9 @@ constexpr int kPotLimitInBoots = 1024;
 constexpr int kComfortableBoots = 15;
 
 constexpr size_t kDigitCount = 4;
+constexpr int kClearKey = 10;
+constexpr int kDeleteKey = 11;
+constexpr int kJoinKey = 109;
 constexpr int kLastRegularNumber = 2000;
 
 int venueOf(bool joker) {
@@ -37,36 +42,38 @@ int comfortableLevel(std::int64_t money) {
 }  // namespace
 
 PrivateLayer::PrivateLayer(int /*parentVid*/) : TablePicker("GameHall/PrivateLayer.csb") {
-    const auto onPress = [this](std::string_view name, std::function<void()> action) {
-        button(name)->onClick([action = std::move(action)] {
-            playOpenSound();
-            action();
-        });
-    };
-    onPress("Button_back", [this] { goBack(); });
-    onPress("Button_join", [this] { showPanel(Page::Join); });
-    onPress("Button_create", [this] {
-        if (admits(VENUE_PRIVATE)) showPanel(Page::Create);
-    });
+    for (const char* name : {"Button_back", "Button_join", "Button_create"}) {
+        const Button* sender = button(name);
+        button(name)->onClick([this, sender] { clickCallBack(sender); });
+    }
     sprite("Button_join/Image_title")->setPicture(titlePicture("private_num"));
     sprite("Button_create/Image_title")->setPicture(titlePicture("private_create"));
     initNumView();
     initCreateView();
 }
 
-void PrivateLayer::goBack() {
-    if (currentPanel_ == Page::Choice) return removeFromParent();
-    showPanel(Page::Choice);
+void PrivateLayer::clickCallBack(const Button* sender) {
+    playOpenSound();
+    const std::string& name = sender->name();
+    if (name == "Button_back") {
+        if (currentPanel_ == Page::Choice) return removeFromParent();
+        showPanel(Page::Choice);
+    } else if (name == "Button_join") {
+        showPanel(Page::Join);
+    } else if (name == "Button_create" && admits(VENUE_PRIVATE)) {
+        showPanel(Page::Create);
+    }
 }
 
 void PrivateLayer::showPanel(Page page) {
+    if (page != Page::Choice || currentPanel_ != Page::Choice)
+        button("Button_back")->run(act::sequence(act::fadeOut(0.2f), act::delay(0.1f), act::fadeIn(0.75f)));
     currentPanel_ = page;
     panelOption_->setVisible(page == Page::Choice);
     panelNumber_->setVisible(page == Page::Join);
     createPanel_->setVisible(page == Page::Create);
-    button("Button_back")->run(act::sequence(act::fadeOut(0.2f), act::delay(0.1f), act::fadeIn(0.75f)));
     if (page == Page::Join) {
-        panelNumber_->setPosition(numberPanelHome_ - Vec2{kScreen.width / 2, 0});
+        panelNumber_->setPosition(numberPanelStart_);
         panelNumber_->run(act::easeSineOut(act::moveTo(0.5f, numberPanelHome_)));
     } else if (page == Page::Create) {
         createPanel_->setScale(0);
@@ -74,29 +81,60 @@ void PrivateLayer::showPanel(Page page) {
     }
 }
 
+// The keys are told apart by their tags: the digits by their own, clear by 10, delete by 11 and the
+// join key by the one that the layout gives it.
 void PrivateLayer::initNumView() {
     label("Text_num_title")->setString(tr("input_room_numbers"));
-    button("Button_num_join")->setTitle(tr("join_table"));
-    for (int digit = 0; digit <= 9; ++digit) {
-        onTap(fmt::format("Button_num_{}", digit),
-              [this, digit] { setDigits(digits_ + std::to_string(digit)); });
+    numInputOrDel(0, kClear);
+    for (int key = 0; key <= kDeleteKey; ++key) {
+        Button* sender = button(fmt::format("Button_num_{}", key));
+        sender->setTag(key);
+        ::onTap(sender, [this, sender] { clickNumCallBack(sender); });
     }
-    onTap("Button_num_10", [this] { setDigits(""); });
-    onTap("Button_num_11", [this] { setDigits(digits_.substr(0, digits_.size() - 1)); });
-    onTap("Button_num_join", [this] { numJoinTable(); });
+    Button* join = button("Button_num_join");
+    join->setTitle(tr("join_table"));
+    ::onTap(join, [this, join] { clickNumCallBack(join); });
 }
 
-void PrivateLayer::setDigits(std::string digits) {
-    digits_ = digits.substr(0, kDigitCount);
-    for (size_t place = 0; place < kDigitCount; ++place) {
-        label(fmt::format("Text_num_{}", place + 1))
-            ->setString(place < digits_.size() ? digits_.substr(place, 1) : "");
+void PrivateLayer::clickNumCallBack(const Button* sender) {
+    const int key = sender->tag();
+    debugLog("clickNumCallBack {} {} {}", sender->name(), key, sender->title());
+    if (key >= 0 && key <= 9) return numInputOrDel(key, kWrite);
+    if (key == kClearKey) return numInputOrDel(key, kClear);
+    if (key == kDeleteKey) return numInputOrDel(key, kDelete);
+    if (key == kJoinKey) numJoinTable();
+}
+
+void PrivateLayer::numInputOrDel(int digit, NumOp op) {
+    std::array<Label*, kDigitCount> places;
+    for (size_t place = 0; place < kDigitCount; ++place)
+        places[place] = label(fmt::format("Text_num_{}", place + 1));
+    const auto isEmpty = [](const Label* place) { return place->string().empty(); };
+    switch (op) {
+        case kWrite:
+            if (const auto empty = std::ranges::find_if(places, isEmpty); empty != places.end())
+                (*empty)->setString(std::to_string(digit));
+            return;
+        case kDelete:
+            if (const auto filled = std::ranges::find_if_not(places.rbegin(), places.rend(), isEmpty);
+                filled != places.rend())
+                (*filled)->setString("");
+            return;
+        case kClear:
+            for (Label* place : places) place->setString("");
+            return;
     }
 }
 
 void PrivateLayer::numJoinTable() {
-    if (digits_.size() < kDigitCount) return PlatformHelper::showToast("Number enter error", 0);
-    const int number = std::stoi(digits_);
+    std::string digits;
+    for (size_t place = 1; place <= kDigitCount; ++place) {
+        const std::string& text = label(fmt::format("Text_num_{}", place))->string();
+        if (text.empty()) return PlatformHelper::showToast("Number enter error", 0);
+        digits += text;
+    }
+    const int number = std::stoi(digits);
+    debugLog("numJoinTable number:{} {}", digits, number);
     if (!chooseVenue(venueOf(number > kLastRegularNumber))) return;
     gameModel().inviteNumber = number;
     enterTable(ROOM_ENTER_NUMBER);
@@ -111,10 +149,27 @@ void PrivateLayer::initCreateView() {
     label("Text_pot_info")->setString(tr("pot_limit") + ":");
     label("Text_mode")->setString(tr("variation_tables"));
     button("Button_new_create")->setTitle(tr("create_table"));
-    onTap("Button_boot_sub", [this] { newSetBoot(bootLevel_ - 1); });
-    onTap("Button_boot_add", [this] { newSetBoot(bootLevel_ + 1); });
-    onTap("Button_new_create", [this] { newCreateTable(); });
+    for (const char* name : {"Button_boot_sub", "Button_boot_add", "Button_new_create"}) {
+        const Button* sender = button(name);
+        ::onTap(button(name), [this, sender] { clickNewCallBack(sender); });
+    }
+    auto* mode = widget<CheckBox>("CheckBox_mode");
+    mode->setSelected(false);
+    mode->onToggle([this](bool selected) { onCheckboxCallback(selected); });
     newSetBoot(comfortableLevel(gameModel().money));
+}
+
+void PrivateLayer::clickNewCallBack(const Button* sender) {
+    const std::string& name = sender->name();
+    debugLog("clickNewCallBack {} {}", name, sender->tag());
+    if (name == "Button_boot_sub") newSetBoot(bootLevel_ - 1);
+    if (name == "Button_boot_add") newSetBoot(bootLevel_ + 1);
+    if (name == "Button_new_create") newCreateTable();
+}
+
+void PrivateLayer::onCheckboxCallback(bool selected) {
+    m_is_variation_ = selected ? 1 : 0;
+    debugLog("m_is_variation:{}", m_is_variation_);
 }
 
 void PrivateLayer::newSetBoot(int level) {
@@ -131,7 +186,10 @@ void PrivateLayer::newSetBoot(int level) {
 }
 
 void PrivateLayer::newCreateTable() {
-    if (!chooseVenue(venueOf(widget<CheckBox>("CheckBox_mode")->isSelected()))) return;
+    debugLog("newCreateTable {} {} {} {}", PRIVATE_BOOT_LEVELS[bootLevel_], kMaxBlinds,
+             PRIVATE_BOOT_LEVELS[bootLevel_] * kChaalLimitInBoots,
+             PRIVATE_BOOT_LEVELS[bootLevel_] * kPotLimitInBoots);
+    if (!chooseVenue(venueOf(m_is_variation_ == 1))) return;
     gameModel().inviteCreate = bootLevel_ + 1;
     enterTable(ROOM_ENTER_CREATE);
 }

@@ -13,14 +13,20 @@ public:
 private:
     enum class Page { Choice, Join, Create };
 
+    // What a key of the keypad does to the four places.
+    enum NumOp { kWrite, kDelete, kClear };
+
     void showPanel(Page page);
-    void goBack();
+    void clickCallBack(const engine::Button* sender);
 
     void initNumView();
-    void setDigits(std::string digits);
+    void clickNumCallBack(const engine::Button* sender);
+    void numInputOrDel(int digit, NumOp op);
     void numJoinTable();
 
     void initCreateView();
+    void clickNewCallBack(const engine::Button* sender);
+    void onCheckboxCallback(bool selected);
     void newSetBoot(int level);
     void newCreateTable();
 
@@ -28,7 +34,8 @@ private:
     engine::Node* panelNumber_ = widget("Panel_number");
     engine::Node* createPanel_ = widget("Image_create_bg");
     const engine::Vec2 numberPanelHome_ = panelNumber_->position();
+    const engine::Vec2 numberPanelStart_ = numberPanelHome_ - engine::Vec2{engine::kScreen.width / 2, 0};
     Page currentPanel_ = Page::Choice;
-    std::string digits_;
     int bootLevel_ = 0;
+    int m_is_variation_ = 0;  // 1 while a joker table is to be created
 };

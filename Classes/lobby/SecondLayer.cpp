@@ -1,8 +1,11 @@
 #include "lobby/SecondLayer.h"
 
+#include <algorithm>
+
 #include "Utils/Json.h"
 #include "app/GameModel.h"
 #include "app/MultiLanguage.h"
+#include "engine/core/Log.h"
 
 using namespace engine;
 
@@ -18,7 +21,11 @@ SecondLayer::SecondLayer(int parentVid) : TablePicker("GameHall/SecondLayer.csb"
     button("Button_close")->onClick([this] { closeCallBack(); });
     onBackKey([this] { closeCallBack(); });
     swallowTouches();
-    listView_->onSelect([this](int index) { onGameImageChilck(listView_->item(index)->tag()); });
+    listView_->onSelect([this](int index) {
+        const int vid = listView_->item(index)->tag();
+        engine::log("select child end index = {}", vid);
+        onGameImageChilck(vid);
+    });
     if (parentVid >= kFirstGroupVid) initView(parentVid);
 }
 
@@ -37,9 +44,10 @@ void SecondLayer::initView(int parentVid) {
 
 void SecondLayer::onGameImageChilck(int vid) {
     playOpenSound();
-    for (const int variant : {GAME_JOKER, GAME_MUFLIS, GAME_HUKAM, GAME_AK47}) {
-        if (vid == variant - ROOM_ID_BASE && chooseVenue(vid)) enterTable(ROOM_ENTER_NORMAL);
-    }
+    constexpr int kVariants[] = {GAME_JOKER, GAME_MUFLIS, GAME_HUKAM, GAME_AK47};
+    if (std::ranges::find(kVariants, ROOM_ID_BASE + vid) == std::end(kVariants))
+        return engine::log("onGameImageChilck tag:{}", vid);
+    if (chooseVenue(vid)) enterTable(ROOM_ENTER_NORMAL);
 }
 
 void SecondLayer::closeCallBack() {

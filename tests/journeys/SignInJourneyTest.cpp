@@ -53,6 +53,22 @@ TEST_F(SignInJourney, FromTheFirstStartThroughTheLobbyToATable) {
     EXPECT_TRUE(reaches<Room>());
 }
 
+TEST_F(SignInJourney, APrivateJokerTableIsCreatedAndGivenANumber) {
+    app.signInAsGuest();
+    ASSERT_TRUE(reaches<GameHall>());
+    app.tapVenue(103);
+    app.waitFor("Button_create");
+    app.tap("Button_create");
+    app.waitFor("Button_new_create");
+    app.tap("CheckBox_mode");
+    app.tap("Button_new_create");
+    ASSERT_TRUE(reaches<Room>());
+    const practice::Table* table = app.world().rooms.tableOf(app.account());
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->setup().vid, GAME_PRIVATE_JOKER - ROOM_ID_BASE);
+    EXPECT_GE(table->setup().number, 2001);
+}
+
 TEST_F(SignInJourney, AGuestWhoRegistersComesBackByEitherButton) {
     app.signInAsGuest();
     const int uid = model.uid;

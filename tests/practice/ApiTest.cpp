@@ -39,6 +39,31 @@ TEST_F(PracticeApi, KnownGuestReturnsAndSupersedesTheOldKey) {
         << "a bot has no key, not an empty one";
 }
 
+TEST_F(PracticeApi, TheConfigurationOpensEveryFeatureAndGroupsTheGames) {
+    const Json::Value config = result(me, "SysConfig");
+    for (const char* key : {"ach_open", "chest_open", "fb_open", "friend_open", "messge_open", "privacy_open",
+                            "shop_open", "update_open"}) {
+        EXPECT_EQ(config[key], 1) << key;
+    }
+    for (const char* block : {"admod_conf", "share_conf", "piggy_conf", "vipcard_conf"}) {
+        EXPECT_EQ(config[block]["open"], 1) << block;
+    }
+    EXPECT_EQ(config["vipcard_conf"]["free_open"], 1);
+    EXPECT_GT(config["level_reward"]["level_reward_base"].asInt(), 0);
+    EXPECT_GT(config["facebook_bonus"].asInt(), 0);
+    EXPECT_TRUE(config.isMember("chest_remain"));
+
+    std::map<int, std::vector<int>> venuesOfGroup;
+    for (const Json::Value& venue : config["venue_conf"]) {
+        venuesOfGroup[venue["parent_vid"].asInt()].push_back(venue["vid"].asInt());
+    }
+    using testing::UnorderedElementsAre;
+    EXPECT_THAT(venuesOfGroup,
+                testing::ElementsAre(testing::Pair(0, UnorderedElementsAre(1, 4, 5, 8, 101, 103)),
+                                     testing::Pair(101, UnorderedElementsAre(2, 3, 6, 7)),
+                                     testing::Pair(103, UnorderedElementsAre(9, 10))));
+}
+
 TEST_F(PracticeApi, RegisteredAccountSignsInEitherWay) {
     EXPECT_TRUE(isRefused("Register", {{"user", "demo"}, {"password", "secret1"}}));
     EXPECT_EQ(result(me, "Register", {{"user", "asha"}, {"password", "secret1"}})["auto_register"],

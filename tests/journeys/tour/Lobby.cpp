@@ -44,6 +44,19 @@ void privateTables(Tour& tour) {
     tour.waitFor("Button_HeadBtn");
 }
 
+void registration(Tour& tour) {
+    tour.tap("Button_setting");
+    tour.waitFor("Button_register");
+    tour.tap("Button_register");
+    tour.look("registration", "Image_inputbg3");
+    tour.type("Image_inputbg1", "asha");
+    tour.tap("Button_sure");
+    tour.look("registration-warning", "Text_warm");
+    tour.close("Button_close", "Image_inputbg3");
+    tour.pressBack();
+    tour.wait(1);
+}
+
 void exitQuestion(Tour& tour) {
     tour.pressBack();
     tour.pressBack();
@@ -57,6 +70,7 @@ void tourLobby(Tour& tour) {
     tour.look("lobby", "Button_HeadBtn");
     loudspeaker(tour);
     chest(tour);
+    registration(tour);
     exitQuestion(tour);
     variants(tour);
     privateTables(tour);
