@@ -4,7 +4,6 @@
 #include "app/GameModel.h"
 #include "app/MultiLanguage.h"
 #include "app/Sound.h"
-#include "platform/PlatformHelper.h"
 #include "rooms/andarbahar/AbarPopups.h"
 
 using namespace engine;
@@ -17,10 +16,9 @@ constexpr int kLeaverNameWidth = 8;
 }  // namespace
 
 AbarRoom::AbarRoom()
-    : FiveSeatRoom({.layout = "ClassicGame/Game/AbarLayer.csb",
-                    .bubbleName = "Image_chat_bg",
-                    .ownRing = "ClassicGame/Game/time_bg2.png"}),
-      chatButton_(panelBtn_->child<Button>("Button_chat")),
+    : SeatedRoom({.layout = "ClassicGame/Game/AbarLayer.csb",
+                  .bubbleName = "Image_chat_bg",
+                  .ownRing = "ClassicGame/Game/time_bg2.png"}),
       baharButton_(bottomBar_->child<Button>("Button_bahar")),
       baharAddButton_(bottomBar_->child<Button>("Button_bahar_add")),
       baharSubButton_(bottomBar_->child<Button>("Button_bahar_sub")),
@@ -42,29 +40,14 @@ void AbarRoom::initRoom() {
         {SERVER_BET_ERR_UC, &AbarRoom::handler_server_bet_err_uc},
         {SERVER_GAME_END_BC, &AbarRoom::handler_server_game_end_bc},
         {SERVER_SECOND_ROUND_BC, &AbarRoom::handler_server_second_round_bc},
-        {SERVER_SIT_BC, &AbarRoom::handler_server_sit_bc},
-        {SERVER_STANDUP_BC, &AbarRoom::handler_server_standup_bc},
     });
-    acknowledge({SERVER_BET_SUCC_UC, SERVER_SIT_ERR, SERVER_STANDUP_ERR});
+    acknowledge({SERVER_BET_SUCC_UC});
 
-    gameModel().seatId = mySeatId_;
     label("Image_info/Text_mode_text")->setString(tr("andar_bahar_title"));
     totalBetText_->setString("");
-    initSeatMarkers();
     initBetButtons();
-    // The table starts with a player who stands.
-    chatButton_->setEnabled(false);
-    tipButton_->setVisible(false);
-}
-
-void AbarRoom::initSeatMarkers() {
     for (int view = 0; view < kSeatCount; ++view) {
-        Node* node = seat(view).node();
-        node->child<Widget>("Image_sit")->onClick([this, view] {
-            Sound::playChickEffect();
-            onSitTap(view);
-        });
-        node->child("Image_null")->setVisible(view != kOwnView);
+        seat(view).node()->child("Image_null")->setVisible(view != kOwnView);
         seat(view).frame()->setVisible(view == kOwnView);
     }
     GameModel::loadHeadImage(seat(kOwnView).part<Sprite>("Image_head"), gameModel().avatar, gameModel().uid,
@@ -100,30 +83,10 @@ void AbarRoom::openInfo() {
     AbInfolayer::startRoomInfolayer({minimumBet_, maximumBet_, maximumPayout_});
 }
 
-// Standing up waits for the server's word.
-void AbarRoom::onBacklayerCallback(int code) {
-    if (code == BACK_STAND_UP) return sendStandupReq();
-    FiveSeatRoom::onBacklayerCallback(code);
-}
-
 std::string AbarRoom::nameOfNewcomer(Message player) const {
     return Utils::parseName(kNewcomerNameWidth, json::getString(player, "name"));
 }
 
 std::string AbarRoom::nameOfLeaver(Message logout) const {
     return Utils::parseName(kLeaverNameWidth, json::getString(logout, "name"));
-}
-
-// Only a seated player talks at the table.
-void AbarRoom::openChat() {
-    if (isSeated()) FiveSeatRoom::openChat();
-}
-
-void AbarRoom::onChatlayerSendTextCallback(int type, const std::string& text) {
-    if (!isSeated()) return PlatformHelper::showToast("Please sit down", 0);
-    FiveSeatRoom::onChatlayerSendTextCallback(type, text);
-}
-
-void AbarRoom::onTipClick() {
-    if (isSeated()) FiveSeatRoom::onTipClick();
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "rooms/andarbahar/AbarRules.h"
-#include "rooms/common/FiveSeatRoom.h"
+#include "rooms/common/SeatedRoom.h"
 
 // What a press on a stake's add or subtract button leaves. The buttons follow the candidate, taken or
 // not: a press that would leave the limits is refused and disables its button.
@@ -26,7 +26,7 @@ float afterDeal(int cards, float tail);
 
 // The Andar Bahar table: a joker, bets on Bahar or Andar in up to two rounds, and cards dealt to the
 // two sides in turn until one matches the joker.
-class AbarRoom : public FiveSeatRoom {
+class AbarRoom : public SeatedRoom {
 public:
     AbarRoom();
     static engine::Scene* scene() { return sceneOf<AbarRoom>(); }
@@ -34,41 +34,27 @@ public:
 private:
     // AbarRoom.cpp: the table, its buttons and its pop-ups.
     void initRoom() override;
-    void initSeatMarkers();
     void initBetButtons();
     RoomMenu* openMenu() override;
     void openInfo() override;
-    void onBacklayerCallback(int code) override;
     engine::Scene* reloadedScene() override { return scene(); }
     int invitationBoot() const override { return minimumBet_; }
     std::string nameOfNewcomer(Message player) const override;
     std::string nameOfLeaver(Message logout) const override;
-    void openChat() override;
-    void onChatlayerSendTextCallback(int type, const std::string& text) override;
-    void onTipClick() override;
-    void sendStandupReq() { send(CLIENT_STANDUP_REQ); }
-    void sendSitReq(int seatId) { send(CLIENT_SIT_REQ, json::object({{"seatid", seatId}})); }
-    bool isSeated() const { return mySeatId_ >= 0; }
 
     // AbarSeats.cpp: players, the own seat and the table's state.
     void showPlayer(int view) override;
     void hideOther(int view) override;
-    void showSitBtn();
-    void hideSitBtn();
-    // The markers that the own seat asks for: sit while standing, invite while seated.
-    void refreshMarkers();
     void applyBalance(int view, Message message) override;
     void updateSeatMoney(int view, std::int64_t money);
-    void takeOwnSeat(int seatId);
-    void onSitTap(int view);
-    void onChipsLesslayerCallback(int code);
     void handler_server_table_info_uc(Message info);
-    void handler_server_sit_bc(Message message);
-    void handler_server_standup_bc(Message message);
-    // A player of a table state: drawn, with the betting state of the round.
-    void restorePlayer(Message player);
-    void showWaitNext();
-    void hideWaitNext();
+    void onPlayerSitChick(int view) override;
+    // With the betting state of the round.
+    void restoreSeat(int view, Message player, bool fromTableState) override;
+    void restoreOwnSeat(Message player, bool fromTableState) override;
+    void onOwnStandup(int view, Message standup) override;
+    void showWaitNext() override;
+    void hideWaitNext() override;
     void resetDataAndView() override;
 
     // AbarRound.cpp: the round from the countdown to the last card.
@@ -112,7 +98,6 @@ private:
     void showLoseState(int view, std::int64_t bet, int side);
     void bookOwnRound(Message player);
 
-    engine::Button* const chatButton_;
     engine::Button* const baharButton_;
     engine::Button* const baharAddButton_;
     engine::Button* const baharSubButton_;
@@ -131,7 +116,6 @@ private:
     int maximumBet_ = 0;
     int maximumPayout_ = 0;
     int zid_ = 0;
-    int mySeatId_ = -1;
 
     // The round
     int roundState_ = ABAR_ROUND_NONE;

@@ -1,7 +1,6 @@
-#include "Utils/Format.h"
-#include "app/DebugLog.h"
 #include "app/GameModel.h"
 #include "app/MultiLanguage.h"
+#include "app/Sound.h"
 #include "rooms/andarbahar/AbarRoom.h"
 
 using namespace engine;
@@ -23,6 +22,7 @@ const char* betStateKey(int isBet) {
 
 }  // namespace
 
+// The seat's money is not shown at this table, only the bets on each side.
 void AbarRoom::showPlayer(int view) {
     Seat& shown = seat(view);
     shown.showPlayer(view == kOwnView ? "ClassicGame/Game/game_frame_vip"
@@ -31,11 +31,12 @@ void AbarRoom::showPlayer(int view) {
         betLabel(view, side)->setVisible(true);
         betLabel(view, side)->child<Label>("Text_bet")->setString("");
     }
-    if (view != kOwnView) return;
-    shown.frame()->setScale(isSeated() ? kSeatedScale : 1);
-    shown.part("Text_name")->setVisible(!isSeated());
-    shown.part("Image_namebg")->setVisible(!isSeated());
-    refreshMarkers();
+    if (view == kOwnView) {
+        shown.frame()->setScale(isSeated() ? kSeatedScale : 1);
+        shown.part("Text_name")->setVisible(!isSeated());
+        shown.part("Image_namebg")->setVisible(!isSeated());
+    }
+    offerMarkers();
 }
 
 void AbarRoom::hideOther(int view) {
@@ -45,61 +46,28 @@ void AbarRoom::hideOther(int view) {
         betLabel(view, side)->child<Label>("Text_bet")->setString("");
         if (cleared.isEmpty()) betLabel(view, side)->setVisible(false);
     }
-    refreshMarkers();
-}
-
-// Every seat carries the marker, taken or not; a player's frame lies above it.
-void AbarRoom::showSitBtn() {
-    for (Seat& each : seats()) {
-        each.node()->child("Image_sit")->setVisible(true);
-        each.node()->child("Image_null")->setVisible(false);
-    }
-}
-
-void AbarRoom::hideSitBtn() {
-    for (Seat& each : seats()) {
-        each.node()->child("Image_sit")->setVisible(false);
-        each.node()->child("Image_null")->setVisible(true);
-    }
-}
-
-void AbarRoom::refreshMarkers() {
-    if (isSeated()) return hideSitBtn();
-    showSitBtn();
+    offerMarkers();
 }
 
 void AbarRoom::applyBalance(int view, Message message) {
     updateSeatMoney(view, json::getMoney(message, "money"));
 }
 
-// The player's own balance only while the player sits there.
+// The player's own balance only while the player sits there: view 0 may show another player.
 void AbarRoom::updateSeatMoney(int view, std::int64_t money) {
     seat(view).set("money", money);
     if (view == kOwnView && isSeated()) refreshMyNode(money);
 }
 
-void AbarRoom::takeOwnSeat(int seatId) {
-    mySeatId_ = seatId;
-    if (seatId >= 0) anchorSeatId_ = seatId;
-    gameModel().seatId = mySeatId_;
-}
-
-void AbarRoom::onSitTap(int view) {
-    if (gameModel().money < minimumChips_ || gameModel().money < minimumBet_) {
-        return;
-    }
-    sendSitReq((view + std::max(anchorSeatId_, 0)) % kSeatCount);
-}
-
-void AbarRoom::onChipsLesslayerCallback(int code) {
-    debugLog("onChipsLesslayerCallback {}.", code);
-    sendChangeTableReq();
+void AbarRoom::onPlayerSitChick(int view) {
+    Sound::playChickEffect();
+    const std::int64_t chips = gameModel().money;
+    if (chips < minimumChips_ || chips < minimumBet_) return openChipsLess();
+    sendSitReq(SwitchChairViewID(view));
 }
 
 void AbarRoom::handler_server_table_info_uc(Message info) {
     resetDataAndView();
-    hideAllPlayers();
-
     minimumChips_ = json::getInt(info, "min_money");
     minimumBet_ = json::getInt(info, "minimum_bet");
     maximumBet_ = json::getInt(info, "maximun_bet");
@@ -107,7 +75,6 @@ void AbarRoom::handler_server_table_info_uc(Message info) {
     resetStakes();
     readTableInfo(info);
     zid_ = json::getInt(info, "zid");
-    takeOwnSeat(json::getInt(info, "seatid"));
 
     roundState_ = json::getInt(info, "round_state");
     if (tableState_ == TABLE_PLAYING) {
@@ -119,67 +86,29 @@ void AbarRoom::handler_server_table_info_uc(Message info) {
                 setCardCallBack(cards[i], i % 2 == 0 ? ABAR_SIDE_BAHAR : ABAR_SIDE_ANDAR);
         }
     }
-    for (Message player : json::getArray(info, "players")) {
-        if (!isMine(player)) continue;
-        gameModel().piggyMoney = json::getInt(player, "piggy_money");
-    }
-    for (Message player : json::getArray(info, "players")) restorePlayer(player);
-    refreshMarkers();
+    seatPlayers(info, true);
 }
 
-void AbarRoom::handler_server_sit_bc(Message message) {
-    hideAllOpationTimer();
-    hideAllPlayers();
-    takeOwnSeat(json::getInt(message, "seatid"));
-    for (Message player : json::getArray(message, "players")) restorePlayer(player);
-    // The markers follow the seat just taken or lost, whoever is drawn at view 0.
-    refreshMarkers();
+void AbarRoom::restoreOwnSeat(Message player, bool fromTableState) {
+    refreshMyNode(json::getMoney(player, "money"));
+    if (fromTableState) gameModel().piggyMoney = json::getInt(player, "piggy_money");
+    SeatedRoom::restoreOwnSeat(player, fromTableState);
 }
 
-void AbarRoom::restorePlayer(Message player) {
-    if (!player.isObject()) return;
-    const auto view = viewOf(player);
-    if (isMine(player)) {
-        refreshMyNode(json::getMoney(player, "money"));
-        if (json::getInt(player, "betting") != 0) {
-            hideWaitNext();
-        } else {
-            showWaitNext();
-        }
-        chatButton_->setEnabled(true);
-        tipButton_->setVisible(true);
-    }
-    if (!view) return;
-    const int seatId = json::getInt(player, "seatid");
+// The record is the view's already, so that a seat still in the round is not shaded as packed.
+void AbarRoom::restoreSeat(int view, Message player, bool) {
     if (tableState_ == TABLE_PLAYING && json::getInt(player, "betting") == 1) {
         const int isBet = json::getInt(player, "is_bet");
         const char* key = betStateKey(isBet);
-        seat(*view).setRecord(player);
-        setOpationState(*view, key ? tr(key) : std::string(), true);
-        if (isBet == 0) setOpationSeatidId(seatId);
+        setOpationState(view, key ? tr(key) : std::string(), true);
+        if (isBet == 0) setOpationSeatidId(json::getInt(player, "seatid"));
     }
-    seat(*view).setRecord(player);
-    showPlayer(*view);
-    onMoveBetActionEnd(*view);
+    showPlayer(view);
+    onMoveBetActionEnd(view);
 }
 
-void AbarRoom::handler_server_standup_bc(Message message) {
-    debugLog("handler server standup bc.");
-    const auto view = viewOf(message);
-    if (isMine(message)) {
-        if (view) updateSeatMoney(*view, json::getMoney(message, "money"));
-        const int leftSeat = json::getInt(message, "seatid");
-        mySeatId_ = -1;
-        if (leftSeat >= 0 && leftSeat < kSeatCount) anchorSeatId_ = leftSeat;
-        gameModel().seatId = -1;
-        chatButton_->setEnabled(false);
-        tipButton_->setVisible(false);
-        showWaitNext();
-    } else if (view) {
-        showSystemTip(formatText(tr("poker_player_standup"), seat(*view).name()));
-    }
-    if (view) hidePalyer(*view);
-    refreshMarkers();
+void AbarRoom::onOwnStandup(int view, Message standup) {
+    updateSeatMoney(view, json::getMoney(standup, "money"));
 }
 
 void AbarRoom::showWaitNext() {
