@@ -111,13 +111,12 @@ Json::Value AndarBaharTable::tableInfo(const Account& player) const {
     });
 }
 
-// A free seat for a player with the chips for it; a bot makes way.
+// A free seat for a player with the chips for it.
 void AndarBaharTable::sit(Account& player, int seat) {
-    const bool free = seat >= 0 && seat < kSeats && (!seats_[seat] || seats_[seat]->isBot);
+    const bool free = seat >= 0 && seat < kSeats && !seats_[seat];
     if (seatOf(player) >= 0 || !free || player.money < minimumChips() || player.money < minimumBet()) {
         return send(player, json::object({{"cmd", SERVER_SIT_ERR}}));
     }
-    if (Account* bot = seats_[seat]) leave(*bot, Leaving::kByChoice);
     seats_[seat] = &player;
     hands_[seat] = {};
     missedTurns_[seat] = 0;

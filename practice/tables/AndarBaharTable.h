@@ -10,7 +10,7 @@ namespace practice {
 
 // Andar Bahar against bots: a joker, a first round of bets, two cards, a second round in which a player
 // may also skip, and then cards to Bahar and Andar in turn until one matches the joker's face. Players
-// come in standing and take a free seat.
+// come in standing and take a free seat, of which the bots leave one.
 class AndarBaharTable : public FiveSeatTable {
 public:
     AndarBaharTable(World& world, const TableSetup& setup);
