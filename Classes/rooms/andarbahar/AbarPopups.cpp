@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "app/GameModel.h"
 #include "app/MultiLanguage.h"
 
 using namespace engine;
@@ -31,8 +30,4 @@ AbHelplayer::AbHelplayer() : RulesPages("ClassicGame/HelpLayer/helpAbarLayer.csb
     }
 }
 
-AbBacklayer::AbBacklayer()
-    : RoomMenu("ClassicGame/BackLayer/BackLayerTexas.csb", [] { AbHelplayer::startRoomHelplayer(); }) {
-    addEntry("Button_switch_table", "switch_table", BACK_SWITCH_TABLE);
-    addEntry("Button_standup", "stand_up", BACK_STAND_UP)->setEnabled(gameModel().seatId != -1);
-}
+AbBacklayer::AbBacklayer() : SeatedRoomMenu([] { AbHelplayer::startRoomHelplayer(); }) {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/common/RoomPopup.h"
+#include "rooms/common/SeatedPopups.h"
 
 // The table's limits.
 class AbInfolayer : public TableInfoBox {
@@ -25,8 +25,7 @@ public:
     static AbHelplayer* startRoomHelplayer() { return openOnce<AbHelplayer>({.name = "AbHelplayer"}); }
 };
 
-// The room menu; standing up is offered only to a player who sits when it opens.
-class AbBacklayer : public RoomMenu {
+class AbBacklayer : public SeatedRoomMenu {
 public:
     static constexpr PopupSlot kSlot{.tag = 318};
 
