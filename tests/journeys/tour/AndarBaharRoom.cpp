@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "Tour.h"
+#include "app/GameModel.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -15,13 +16,24 @@ void visitBoard(Tour& tour, std::string_view button, std::string_view name, std:
     tour.wait(0.5f);
 }
 
-// The first seat without a player; its marker is the one not covered by a frame.
-void sitDown(Tour& tour) {
+// The marker of the first seat without a player, which no frame covers.
+std::string freeSeat(Tour& tour) {
     for (int view = 0; view < 5; ++view) {
-        if (tour.isShown(fmt::format("FileNode_{}/Image_frame", view))) continue;
-        return tour.tap(fmt::format("FileNode_{}/Image_sit", view));
+        if (!tour.isShown(fmt::format("FileNode_{}/Image_frame", view)))
+            return fmt::format("FileNode_{}/Image_sit", view);
     }
     engine::reportMissing("free seat", "FileNode_*");
+    return "Image_sit";
+}
+
+// First with too few chips, which the table turns away.
+void sitDown(Tour& tour) {
+    const std::int64_t chips = std::exchange(gameModel().money, 0);
+    tour.tap(freeSeat(tour));
+    tour.look("abar-too-few-chips", "Button_switch");
+    tour.close("Button_close", "Button_switch");
+    gameModel().money = chips;
+    tour.tap(freeSeat(tour));
 }
 
 void playRound(Tour& tour) {

@@ -54,10 +54,12 @@ TEST_F(AbarJourney, SitsAndPlaysUntilAWinALossAndASkipEndingWithTheServersBalanc
     bool skipped = false;
     for (int round = 0; round < 12 && !(won && lost && skipped); ++round) {
         (playRound(skipped) == Outcome::Won ? won : lost) = true;
+        app.shot(fmt::format("abar-journey-round-{}", round));
     }
     EXPECT_TRUE(won);
     EXPECT_TRUE(lost);
     EXPECT_TRUE(skipped);
+    app.shot("abar-journey-end");
     EXPECT_EQ(app.text("Image_my_money_bg/Text_money"), GameModel::moneyShowAll(app.account().money));
 }
 
