@@ -78,6 +78,8 @@ TEST_F(AndarBaharTableTest, BetsAreCheckedChargedAndPaidOnce) {
     const Json::Value bet = ownReport(seat);
     EXPECT_EQ(bet["andar_bet"], 300);
     EXPECT_EQ(bet["money"].asInt64(), before - 300);
+    send(mine, {{"cmd", 1028}});
+    EXPECT_FALSE(take(mine, 4083).isNull()) << "a stake holds the seat until the round is settled";
 
     const Json::Value second = await(4088);
     if (second["test_game_end"] == 0) {
@@ -95,6 +97,8 @@ TEST_F(AndarBaharTableTest, BetsAreCheckedChargedAndPaidOnce) {
         EXPECT_EQ(player["money"].asInt64(), me.money);
         EXPECT_EQ(player["andar_win_bet"], paid / 2);
     }
+    send(mine, {{"cmd", 1028}});
+    EXPECT_EQ(take(mine, 4082)["money"].asInt64(), me.money);
 }
 
 TEST_F(AndarBaharTableTest, APlayerWhoDoesNotAnswerPacks) {
