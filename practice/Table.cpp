@@ -4,6 +4,7 @@
 
 #include "Utils/Json.h"
 #include "practice/World.h"
+#include "practice/tables/AndarBaharTable.h"
 #include "practice/tables/ClassicTable.h"
 #include "rooms/common/RoomCommand.h"
 
@@ -57,6 +58,12 @@ void Table::sendToAll(const Json::Value& message, const Account* except) {
     }
 }
 
+std::vector<Account*> Table::present() const {
+    std::vector<Account*> players;
+    for (const Visit& visit : visits_) players.push_back(visit.player);
+    return players;
+}
+
 void Table::addToSummary(const Account& player, Money net) {
     const auto visit = std::ranges::find(visits_, &player, &Visit::player);
     if (visit != visits_.end()) visit->net += net;
@@ -65,6 +72,7 @@ void Table::addToSummary(const Account& player, Money net) {
 std::unique_ptr<Table> makeTable(World& world, const TableSetup& setup) {
     const bool isClassic = setup.vid != kRedBlack && setup.vid != kTexas && setup.vid != kAndarBahar;
     if (isClassic) return std::make_unique<ClassicTable>(world, setup);
+    if (setup.vid == kAndarBahar) return std::make_unique<AndarBaharTable>(world, setup);
     return std::make_unique<Table>(world, setup);
 }
 

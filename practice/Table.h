@@ -49,6 +49,8 @@ protected:
     virtual int seatOf(const Account& /*player*/) const { return -1; }
 
     void send(const Account& player, const Json::Value& message);
+    // Everyone at the table, seated or not, in order of arrival.
+    std::vector<Account*> present() const;
     void sendToAll(const Json::Value& message, const Account* except = nullptr);
     // Adds to the net result of the stay, which chips from the shop or a reward must not enter.
     void addToSummary(const Account& player, Money net);

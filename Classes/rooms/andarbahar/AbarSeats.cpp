@@ -1,0 +1,148 @@
+#include "app/GameModel.h"
+#include "app/MultiLanguage.h"
+#include "app/Sound.h"
+#include "rooms/andarbahar/AbarRoom.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kSeatedScale = 1.2f;
+
+// The text that a table state gives a seat for what it has done in this betting round.
+const char* betStateKey(int isBet) {
+    switch (isBet) {
+        case 0: return "andar_bahar_betting";
+        case ABAR_SIDE_BAHAR: return "bahar_button";
+        case ABAR_SIDE_ANDAR: return "andar_button";
+        case 3: return "andar_bahar_skip";
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+// The seat's money is not shown at this table, only the bets on each side.
+void AbarRoom::showPlayer(int view) {
+    Seat& shown = seat(view);
+    shown.showPlayer(view == kOwnView ? "ClassicGame/Game/game_frame_vip"
+                                      : "ClassicGame/Game/game_frame2_vip");
+    for (const int side : {ABAR_SIDE_BAHAR, ABAR_SIDE_ANDAR}) {
+        betLabel(view, side)->setVisible(true);
+        betLabel(view, side)->child<Label>("Text_bet")->setString("");
+    }
+    if (view == kOwnView) {
+        shown.frame()->setScale(isSeated() ? kSeatedScale : 1);
+        shown.part("Text_name")->setVisible(!isSeated());
+        shown.part("Image_namebg")->setVisible(!isSeated());
+    }
+    offerMarkers();
+}
+
+void AbarRoom::hideOther(int view) {
+    Seat& cleared = seat(view);
+    cleared.hideMarks();
+    for (const int side : {ABAR_SIDE_BAHAR, ABAR_SIDE_ANDAR}) {
+        betLabel(view, side)->child<Label>("Text_bet")->setString("");
+        if (cleared.isEmpty()) betLabel(view, side)->setVisible(false);
+    }
+    offerMarkers();
+}
+
+void AbarRoom::applyBalance(int view, Message message) {
+    updateSeatMoney(view, json::getMoney(message, "money"));
+}
+
+// The player's own balance only while the player sits there: view 0 may show another player.
+void AbarRoom::updateSeatMoney(int view, std::int64_t money) {
+    seat(view).set("money", money);
+    if (view == kOwnView && isSeated()) refreshMyNode(money);
+}
+
+void AbarRoom::onPlayerSitChick(int view) {
+    Sound::playChickEffect();
+    const std::int64_t chips = gameModel().money;
+    if (chips < minimumChips_ || chips < minimumBet_) return openChipsLess();
+    sendSitReq(SwitchChairViewID(view));
+}
+
+void AbarRoom::handler_server_table_info_uc(Message info) {
+    resetDataAndView();
+    minimumChips_ = json::getInt(info, "min_money");
+    minimumBet_ = json::getInt(info, "minimum_bet");
+    maximumBet_ = json::getInt(info, "maximun_bet");
+    maximumPayout_ = json::getInt(info, "maximun_payout");
+    resetStakes();
+    readTableInfo(info);
+    zid_ = json::getInt(info, "zid");
+
+    roundState_ = json::getInt(info, "round_state");
+    if (tableState_ == TABLE_PLAYING) {
+        jokerCard_ = json::getInt(info, "joker_card");
+        setCardCallBack(jokerCard_, ABAR_SIDE_JOKER);
+        if (roundState_ == ABAR_ROUND_SECOND) {
+            const std::vector<int> cards = json::getInts(info, "hole_cards");
+            for (size_t i = 0; i < cards.size(); ++i)
+                setCardCallBack(cards[i], i % 2 == 0 ? ABAR_SIDE_BAHAR : ABAR_SIDE_ANDAR);
+        }
+    }
+    seatPlayers(info, true);
+}
+
+void AbarRoom::restoreOwnSeat(Message player, bool fromTableState) {
+    refreshMyNode(json::getMoney(player, "money"));
+    if (fromTableState) gameModel().piggyMoney = json::getInt(player, "piggy_money");
+    SeatedRoom::restoreOwnSeat(player, fromTableState);
+}
+
+// The record is the view's already, so that a seat still in the round is not shaded as packed.
+void AbarRoom::restoreSeat(int view, Message player, bool) {
+    if (tableState_ == TABLE_PLAYING && json::getInt(player, "betting") == 1) {
+        const int isBet = json::getInt(player, "is_bet");
+        const char* key = betStateKey(isBet);
+        setOpationState(view, key ? tr(key) : std::string(), true);
+        if (isBet == 0) setOpationSeatidId(json::getInt(player, "seatid"));
+    }
+    showPlayer(view);
+    onMoveBetActionEnd(view);
+}
+
+void AbarRoom::onOwnStandup(int view, Message standup) {
+    updateSeatMoney(view, json::getMoney(standup, "money"));
+}
+
+void AbarRoom::showWaitNext() {
+    panelTip_->child("Image_my_money_bg")->setVisible(false);
+    if (isSeated()) seat(kOwnView).frame()->setVisible(true);
+    panelTip_->child("Image_wait_next")->setVisible(true);
+    panelTip_->child<Label>("Image_wait_next/Text_1")
+        ->setString(tr(isSeated() ? "wait_for_next_round" : "sit_table_msg"));
+}
+
+void AbarRoom::hideWaitNext() {
+    panelTip_->child("Image_my_money_bg")->setVisible(isSeated());
+    panelTip_->child("Image_wait_next")->setVisible(false);
+}
+
+void AbarRoom::resetDataAndView() {
+    hideWaitNext();
+    hideAllOpationTimer();
+    totalBetText_->setString("");
+    hideMyBtn();
+    for (int view = 0; view < kSeatCount; ++view) {
+        for (const char* key : {"see", "betting", "status"}) seat(view).set(key, 0);
+        hideOther(view);
+    }
+    tableState_ = TABLE_WAITING;
+    roundState_ = ABAR_ROUND_NONE;
+    roundSeatIds_ = Json::Value();
+    gameEndData_ = Json::Value();
+    jokerCard_ = 0;
+    for (Sprite* image : {deckImage_, jokerPile_, baharPile_, andarPile_}) image->setVisible(false);
+    for (Sprite* side : {baharPile_, andarPile_}) {
+        side->child("Panel_1")->setVisible(false);
+        side->child("Image_cardside")->setVisible(false);
+    }
+    jokerPile_->child("Image_cardside")->setVisible(false);
+    resetStakes();
+}

@@ -1,0 +1,143 @@
+#include "Utils/Saturating.h"
+#include "app/GameModel.h"
+#include "app/MultiLanguage.h"
+#include "app/Sound.h"
+#include "rooms/andarbahar/AbarRoom.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFirstFlight = 0.5f;
+constexpr float kWinnersTime = 2.5f;
+constexpr int kWinnerTipSeconds = 3;
+constexpr float kChipFontSize = 42;
+
+struct Stakes {
+    std::int64_t baharBet;
+    std::int64_t andarBet;
+    std::int64_t baharWin;
+    std::int64_t andarWin;
+
+    explicit Stakes(const Json::Value& player)
+        : baharBet(json::getMoney(player, "bahar_bet")),
+          andarBet(json::getMoney(player, "andar_bet")),
+          baharWin(json::getMoney(player, "bahar_win_bet")),
+          andarWin(json::getMoney(player, "andar_win_bet")) {}
+};
+
+Sprite* addSideChip(Node* parent, int side, Vec2 position, std::int64_t amount) {
+    auto* chip = parent->addChild(make<Sprite>(side == ABAR_SIDE_BAHAR ? "ClassicGame/Game/bahar_bet_bg.png"
+                                                                       : "ClassicGame/Game/andar_bet_bg.png"),
+                                  10);
+    chip->setPosition(position);
+    auto* label = chip->addChild(
+        make<Label>(GameModel::moneyAutoShowAll(amount), TextStyle{.size = kChipFontSize, .color = kWhite}),
+        1);
+    label->setName("Text_amount");
+    label->setPosition(chip->size().center() + Vec2{15, 0});
+    return chip;
+}
+
+}  // namespace
+
+void AbarRoom::delayToShowEndView() {
+    if (tableState_ != TABLE_ENDED || gameEndData_.empty()) return;
+    const Json::Value result = gameEndData_;
+    const bool baharWon = json::getInt(result, "card_type") == ABAR_SIDE_BAHAR;
+    tip_.show(tr(baharWon ? "andar_bahar_bahar_win" : "andar_bahar_andar_win"), kWinnerTipSeconds);
+
+    float delay = kFirstFlight;
+    const auto payWinners = [&](bool own) {
+        bool paid = false;
+        for (Message player : json::getArray(result, "players")) {
+            const auto view = viewOf(player);
+            if (!view || isMine(player) != own) continue;
+            const Stakes stakes(player);
+            const int uid = json::getInt(player, "uid");
+            const std::int64_t money = json::getMoney(player, "money");
+            for (const auto& [side, win, bet] :
+                 {std::tuple{ABAR_SIDE_BAHAR, stakes.baharWin, stakes.baharBet},
+                  std::tuple{ABAR_SIDE_ANDAR, stakes.andarWin, stakes.andarBet}}) {
+                if (win < 1) continue;
+                after(delay, [=, this] { showWonState(*view, uid, win, bet, money, side); });
+                paid = true;
+            }
+        }
+        if (!paid) return;
+        after(delay, [] { Sound::playEffect("Sound/winner.mp3"); });
+        delay += kWinnersTime;
+    };
+    payWinners(true);
+    payWinners(false);
+
+    bool lost = false;
+    for (Message player : json::getArray(result, "players")) {
+        const auto view = viewOf(player);
+        if (!view) continue;
+        const Stakes stakes(player);
+        for (const auto& [side, win, bet] : {std::tuple{ABAR_SIDE_BAHAR, stakes.baharWin, stakes.baharBet},
+                                             std::tuple{ABAR_SIDE_ANDAR, stakes.andarWin, stakes.andarBet}}) {
+            if (win != 0 || bet < 1) continue;
+            after(delay, [=, this] { showLoseState(*view, bet, side); });
+            lost = true;
+        }
+    }
+    if (lost) after(delay, [] { Sound::playEffect("Sound/chips_jiggle.mp3"); });
+
+    for (Message player : json::getArray(result, "players")) {
+        if (const auto view = viewOf(player)) {
+            seat(*view).set("total_board", json::getInt(player, "total_board"));
+            seat(*view).set("total_win", json::getInt(player, "total_win"));
+        }
+        if (isMine(player)) bookOwnRound(player);
+    }
+}
+
+// The net counts the winning side's own stake back in, as the table reports it.
+void AbarRoom::bookOwnRound(Message player) {
+    auto& model = gameModel();
+    model.totalBoard = json::getInt(player, "total_board");
+    model.totalWin = json::getInt(player, "total_win");
+    const Stakes stakes(player);
+    const std::int64_t bahar = saturatingAdd(stakes.baharBet, stakes.baharWin);
+    const std::int64_t andar = saturatingAdd(stakes.andarBet, stakes.andarWin);
+    const bool baharWon = json::getInt(gameEndData_, "card_type") == ABAR_SIDE_BAHAR;
+    const std::int64_t net = baharWon ? saturatingAdd(bahar, -andar) : saturatingAdd(andar, -bahar);
+    if (net >= 1) {
+        model.onTaskStatis(TASK_WIN_ROUND, 1);
+        model.onTaskStatis(TASK_WIN_CHIPS, net);
+    }
+    showExpAdd(net >= 1 ? winExp_ : loseExp_, json::getInt(player, "exp"));
+    model.onTaskStatis(TASK_PLAY_ROUND, 1);
+    updatePiggy(json::getInt(player, "piggy_money"));
+}
+
+void AbarRoom::showWonState(int view, int uid, std::int64_t win, std::int64_t bet, std::int64_t money,
+                            int side) {
+    for (const char* name : {"Image_win_effect", "Image_effect"}) {
+        Node* glow = seat(view).part(name);
+        fx::spin(glow, 1.5f);
+        glow->after(3, [glow] { fx::stopSpinning(glow); });
+    }
+    Sprite* chip = addSideChip(panelTip_, side, tipButton_->position(), win);
+    Sound::playEffect("Sound/chips_jiggle.mp3");
+    chip->run(act::sequence(
+        act::moveTo(0.8f, getSideBetPt(view, side)), act::delay(0.3f), act::call([=, this] {
+            betLabel(view, side)->child<Label>("Text_bet")->setString("");
+            chip->child<Label>("Text_amount")
+                ->setString(GameModel::moneyAutoShowAll(saturatingAdd(win, bet)));
+        }),
+        act::delay(0.5f), act::moveTo(0.8f, getMoveBetPt(view)), act::delay(0.5f), act::call([=, this] {
+            if (seat(view).uid() == uid) updateSeatMoney(view, money);
+        }),
+        act::removeSelf()));
+}
+
+void AbarRoom::showLoseState(int view, std::int64_t bet, int side) {
+    seat(view).part("Image_win_effect")->setVisible(false);
+    Sprite* chip = addSideChip(panelTip_, side, getSideBetPt(view, side), bet);
+    betLabel(view, side)->child<Label>("Text_bet")->setString("");
+    chip->run(act::sequence(act::delay(0.2f), act::moveTo(0.5f, tipButton_->position()), act::delay(0.5f),
+                            act::removeSelf()));
+}

@@ -1,0 +1,146 @@
+#include "rooms/common/SeatedRoom.h"
+
+#include "Utils/Format.h"
+#include "app/GameModel.h"
+#include "app/MultiLanguage.h"
+#include "platform/PlatformHelper.h"
+#include "rooms/common/SeatedPopups.h"
+
+using namespace engine;
+
+SeatedRoom::SeatedRoom(const RoomLook& look)
+    : FiveSeatRoom(look), chatButton_(panelBtn_->child<Button>("Button_chat")) {
+    route<SeatedRoom>({
+        {SERVER_SIT_BC, &SeatedRoom::handler_server_sit_bc},
+        {SERVER_STANDUP_BC, &SeatedRoom::handler_server_standup_bc},
+    });
+    // A refused sit or stand-up leaves everything as it was.
+    acknowledge({SERVER_SIT_ERR, SERVER_STANDUP_ERR});
+    for (int view = 0; view < kSeatCount; ++view) {
+        Node* node = seat(view).node();
+        node->child<Widget>("Image_sit")->onClick([this, view] { onPlayerSitChick(view); });
+        if (auto* text = node->findChild<Label>("Image_sit/Text_sit_here")) text->setString(tr("sit_here"));
+    }
+    setSeatedControls(false);
+    gameModel().seatId = -1;
+}
+
+int SeatedRoom::SwitchChairViewID(int view) const {
+    const int anchor = anchorSeatId_ >= 0 && anchorSeatId_ < kSeatCount ? anchorSeatId_ : 0;
+    return (view + anchor) % kSeatCount;
+}
+
+void SeatedRoom::takeOwnSeat(int seatId) {
+    mySeatId_ = seatId >= 0 && seatId < kSeatCount ? seatId : -1;
+    if (isSeated()) anchorSeatId_ = mySeatId_;
+    gameModel().seatId = mySeatId_;
+}
+
+void SeatedRoom::seatPlayers(Message message, bool fromTableState) {
+    hideAllPlayers();
+    takeOwnSeat(json::getInt(message, "seatid"));
+    for (Message player : json::getArray(message, "players")) {
+        const auto view = viewOf(player);
+        if (!view || !player.isObject()) continue;
+        seat(*view).setRecord(player);
+        if (isMine(player)) restoreOwnSeat(player, fromTableState);
+        restoreSeat(*view, player, fromTableState);
+    }
+    // Last, since the records drawn before may belong to a seat that the player no longer holds.
+    offerMarkers();
+}
+
+void SeatedRoom::restoreSeat(int view, Message, bool) {
+    showPlayer(view);
+}
+
+void SeatedRoom::restoreOwnSeat(Message player, bool) {
+    if (json::getInt(player, "betting") == 0) {
+        showWaitNext();
+    } else {
+        hideWaitNext();
+    }
+    setSeatedControls(true);
+}
+
+void SeatedRoom::setSeatedControls(bool seated) {
+    chatButton_->setEnabled(seated);
+    tipButton_->setVisible(seated);
+}
+
+void SeatedRoom::offerMarkers() {
+    if (isSeated()) return hideSitBtn();
+    showSitBtn();
+}
+
+void SeatedRoom::showSitBtn() {
+    for (Seat& each : seats()) {
+        each.node()->child("Image_sit")->setVisible(true);
+        each.node()->child("Image_null")->setVisible(false);
+    }
+}
+
+void SeatedRoom::hideSitBtn() {
+    for (Seat& each : seats()) {
+        each.node()->child("Image_sit")->setVisible(false);
+        each.node()->child("Image_null")->setVisible(true);
+    }
+}
+
+void SeatedRoom::showPlayer(int view) {
+    FiveSeatRoom::showPlayer(view);
+    offerMarkers();
+}
+
+void SeatedRoom::hideOther(int view) {
+    FiveSeatRoom::hideOther(view);
+    offerMarkers();
+}
+
+void SeatedRoom::openChipsLess() {
+    TexasChipsLessLayer::startTexasChipsLess()->setFunction([this](int) { sendChangeTableReq(); });
+}
+
+void SeatedRoom::sendSitReq(int seatId, Json::Value keys) {
+    keys["seatid"] = seatId;
+    send(CLIENT_SIT_REQ, std::move(keys));
+}
+
+void SeatedRoom::onBacklayerCallback(int code) {
+    if (code == BACK_STAND_UP) return sendStandupReq();
+    FiveSeatRoom::onBacklayerCallback(code);
+}
+
+void SeatedRoom::openChat() {
+    if (isSeated()) FiveSeatRoom::openChat();
+}
+
+void SeatedRoom::onChatlayerSendTextCallback(int type, const std::string& text) {
+    if (!isSeated()) return PlatformHelper::showToast("Please sit down");
+    FiveSeatRoom::onChatlayerSendTextCallback(type, text);
+}
+
+void SeatedRoom::onTipClick() {
+    if (isSeated()) FiveSeatRoom::onTipClick();
+}
+
+void SeatedRoom::handler_server_sit_bc(Message message) {
+    hideAllOpationTimer();
+    seatPlayers(message, false);
+    onSeatsChanged(message);
+}
+
+void SeatedRoom::handler_server_standup_bc(Message message) {
+    const auto view = viewOf(message);
+    if (isMine(message)) {
+        if (view) onOwnStandup(*view, message);
+        mySeatId_ = -1;
+        if (view) anchorSeatId_ = json::getInt(message, "seatid");
+        gameModel().seatId = -1;
+        setSeatedControls(false);
+        showWaitNext();
+    } else if (view) {
+        showSystemTip(formatText(tr("poker_player_standup"), seat(*view).name()));
+    }
+    if (view) hidePalyer(*view);
+}

@@ -1,0 +1,330 @@
+#include <gmock/gmock.h>
+
+#include <climits>
+
+#include "app/GameModel.h"
+#include "net/CCTcpClient.h"
+#include "rooms/andarbahar/AbarRoom.h"
+#include "support/FakeApi.h"
+#include "support/ScriptedServer.h"
+#include "support/Stage.h"
+
+namespace {
+
+constexpr int kMe = 7;
+constexpr int kOther = 20;
+
+TEST(AbarStakeTest, AButtonFollowsTheCandidateTakenOrNot) {
+    struct Case {
+        int stake;
+        int step;
+        std::int64_t chips;
+        int stake_;
+        bool canHalve;
+        bool canDouble;
+    };
+    // Limits 100 to 1,000.
+    for (const Case& c : {
+             Case{100, +1, 5000, 200, true, true},
+             Case{400, +1, 5000, 800, true, true},
+             Case{800, +1, 5000, 800, true, false},  // 1,600 is refused
+             Case{100, -1, 5000, 100, false, true},  // 50 is refused
+             Case{100, +1, 150, 100, true, false},   // 200 is more than the chips
+             Case{400, -1, 5000, 200, true, true},
+         }) {
+        const auto next = stepStake(c.stake, c.step, 100, 1000, c.chips);
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next->stake, c.stake_) << c.stake << " " << c.step;
+        EXPECT_EQ(next->canHalve, c.canHalve) << c.stake << " " << c.step;
+        EXPECT_EQ(next->canDouble, c.canDouble) << c.stake << " " << c.step;
+    }
+    EXPECT_FALSE(stepStake(100, 2, 100, 1000, 5000));
+    EXPECT_FALSE(stepStake(100, 0, 100, 1000, 5000));
+}
+
+TEST(AbarStakeTest, DoublingNearTheTopIsRefusedNotWrapped) {
+    const auto next = stepStake(INT_MAX / 2 + 1, +1, 100, INT_MAX, std::int64_t{1} << 40);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->stake, INT_MAX / 2 + 1);
+    EXPECT_FALSE(next->canDouble);
+}
+
+TEST(AbarDealTest, FacesAreAceHighAndTheDealRunsOnItsOwnClock) {
+    EXPECT_EQ(getCardFace(0x1d), 13);
+    EXPECT_EQ(getCardFace(0x20), 13);
+    EXPECT_EQ(getCardFace(0x31), 14);
+    EXPECT_EQ(getCardFace(0x05), 5);
+    EXPECT_THAT(dealDelays(3), testing::ElementsAre(0.5f, testing::FloatNear(1.05f, 1e-6f),
+                                                    testing::FloatNear(1.6f, 1e-6f)));
+    EXPECT_NEAR(afterDeal(4, 0.35f), 3.05f, 1e-5f);
+    EXPECT_NEAR(afterDeal(0, 0.35f), 0.85f, 1e-6f);
+}
+
+Json::Value player(int uid, int seat, Json::Value more = json::object()) {
+    more["uid"] = uid;
+    more["seatid"] = seat;
+    more["name"] = "Player" + std::to_string(uid);
+    if (!more.isMember("money")) more["money"] = 5000;
+    return more;
+}
+
+Json::Value list(std::initializer_list<Json::Value> items) {
+    Json::Value array = json::array();
+    for (const Json::Value& each : items) array.append(each);
+    return array;
+}
+
+Json::Value tableInfo(int ownSeat, Json::Value players, Json::Value more = json::object()) {
+    Json::Value info = json::object({{"cmd", 4006},
+                                     {"min_money", 1000},
+                                     {"minimum_bet", 100},
+                                     {"maximun_bet", 10000},
+                                     {"maximun_payout", 100000},
+                                     {"win_exp", 10},
+                                     {"lose_exp", 2},
+                                     {"seatid", ownSeat},
+                                     {"ready_timer_stamp", 3},
+                                     {"bet_timer_stamp", 15},
+                                     {"players", players}});
+    for (const std::string& key : more.getMemberNames()) info[key] = more[key];
+    return info;
+}
+
+class AbarRoomTest : public testing::Test {
+protected:
+    AbarRoomTest() {
+        model.uid = kMe;
+        model.gameId = GAME_ANDAR_BAHAR;
+        model.money = 5000;
+        model.venueConf.append(json::object({{"vid", GAME_ANDAR_BAHAR - ROOM_ID_BASE},
+                                             {"ipaddr", ScriptedServer::kHost},
+                                             {"port", server.port()}}));
+        CCTcpClient* client = CCTcpClient::getInstance(GAME_ANDAR_BAHAR);
+        client->set_host_port(ScriptedServer::kHost, server.port());
+        client->connect();
+        EXPECT_TRUE(stage.waitUntil([&] { return server.isConnected(); }, 5));
+        stage.show(AbarRoom::scene());
+        stage.wait(0.5f);
+    }
+
+    void push(const Json::Value& message, float settle = 0.2f) {
+        server.push(message);
+        stage.wait(settle);
+    }
+    // Seated at seat 0 with another player at seat 2, during the first betting round.
+    void sitInFirstRound() {
+        push(tableInfo(0, list({player(kMe, 0), player(kOther, 2)})));
+        push(json::object({{"cmd", 4009}, {"joker_card", 0x1d}, {"seatids", list({0, 2})}}), 2.6f);
+    }
+    Json::Value betReport(int seat, int action, Json::Value more = json::object()) {
+        more["cmd"] = 4011;
+        more["seatid"] = seat;
+        more["action"] = action;
+        if (!more.isMember("money")) more["money"] = 4900;
+        return more;
+    }
+    bool offersSit(int view) const {
+        const std::string node = "FileNode_" + std::to_string(view);
+        return stage.isShown(node + "/Image_sit") && !stage.isShown(node + "/Image_null");
+    }
+
+    FakeApi api;
+    ScriptedServer server;
+    Stage stage;
+    GameModel& model = gameModel();
+};
+
+TEST_F(AbarRoomTest, ARoundRunsFromTheJokerThroughBothBetsToTheSettlement) {
+    sitInFirstRound();
+    EXPECT_TRUE(stage.isShown("Image_jokercard"));
+    EXPECT_TRUE(stage.isShown("Button_bahar"));
+    EXPECT_FALSE(stage.isShown("Button_skip_bet")) << "no skip in the first round";
+    EXPECT_EQ(stage.text("Button_andar/Text_2"), "₹100");
+
+    server.clear();
+    stage.tap("Button_andar_add");
+    stage.tap("Button_andar");
+    stage.wait(0.2f);
+    EXPECT_TRUE(stage.isShown("Button_bahar/Panel_bg")) << "both sides wait for the answer";
+    EXPECT_FALSE(stage.isShown("Button_skip_bet/Panel_bg"));
+    const Json::Value bet = server.last(1004);
+    EXPECT_EQ(json::getInt(bet, "action"), 2002);
+    EXPECT_EQ(json::getInt(bet, "bet_type"), 2);
+    EXPECT_EQ(json::getInt(bet, "bet_value"), 200);
+
+    push(betReport(0, 2002,
+                   json::object({{"is_bet", 2}, {"bet_value", 200}, {"andar_bet", 200}, {"money", 4800}})),
+         1.2f);
+    EXPECT_FALSE(stage.isShown("Button_andar"));
+    EXPECT_EQ(stage.text("FileNode_0/Image_andar_bg/Text_bet"), "₹200");
+    EXPECT_EQ(model.money, 4800);
+
+    // Two cards that miss the king, then the second round, which offers the skip.
+    push(json::object({{"cmd", 4088},
+                       {"test_game_end", 0},
+                       {"hole_cards", list({0x02, 0x13})},
+                       {"seatids", list({0, 2})}}),
+         2);
+    EXPECT_TRUE(stage.isShown("Image_baharcard"));
+    EXPECT_TRUE(stage.isShown("Image_andarcard"));
+    EXPECT_TRUE(stage.isShown("Button_skip_bet"));
+    EXPECT_EQ(stage.text("Button_andar/Text_2"), "₹100") << "each round starts from the minimum";
+    server.clear();
+    stage.tap("Button_skip_bet");
+    stage.wait(0.2f);
+    EXPECT_EQ(json::getInt(server.last(1004), "action"), 2003);
+    push(betReport(0, 2003, json::object({{"andar_bet", 200}, {"money", 4800}})));
+
+    // The king comes on Andar, the fourth card.
+    Json::Value players = list({player(kMe, 0,
+                                       json::object({{"andar_bet", 200},
+                                                     {"andar_win_bet", 200},
+                                                     {"money", 5200},
+                                                     {"total_board", 4},
+                                                     {"total_win", 2},
+                                                     {"exp", 30}})),
+                                player(kOther, 2, json::object({{"bahar_bet", 100}, {"money", 700}}))});
+    push(json::object(
+             {{"cmd", 4014}, {"hole_cards", list({0x04, 0x2d})}, {"card_type", 2}, {"players", players}}),
+         2.2f);
+    EXPECT_TRUE(stage.showsText("Andar wins!"));
+    EXPECT_TRUE(stage.isShown("Image_andarcard/Image_cardside"));
+    EXPECT_TRUE(stage.isShown("Image_baharcard/Panel_1"));
+    EXPECT_EQ(model.totalBoard, 4);
+    EXPECT_EQ(model.exp, 30);
+    EXPECT_EQ(model.money, 4800) << "the winnings are still on their way";
+    stage.wait(4);
+    EXPECT_EQ(model.money, 5200);
+    EXPECT_EQ(stage.text("Image_my_money_bg/Text_money"), GameModel::moneyShowAll(5200));
+}
+
+TEST_F(AbarRoomTest, ARefusedBetLeavesTheBarForAnotherTry) {
+    sitInFirstRound();
+    stage.tap("Button_bahar");
+    push(json::object({{"cmd", 4013}, {"err", 1}}));
+    EXPECT_TRUE(stage.isShown("Button_bahar"));
+    EXPECT_FALSE(stage.isShown("Button_bahar/Panel_bg"));
+}
+
+// What a button shows is what it sends, even when a sit broadcast redraws the bar mid-bet.
+TEST_F(AbarRoomTest, ASitDuringTheOwnBetPutsBothStakesBackToTheMinimum) {
+    sitInFirstRound();
+    stage.tap("Button_bahar_add");
+    stage.tap("Button_bahar_add");
+    EXPECT_EQ(stage.text("Button_bahar/Text_2"), "₹400");
+    push(json::object({{"cmd", 4080},
+                       {"seatid", 0},
+                       {"players", list({player(kMe, 0, json::object({{"betting", 1}, {"is_bet", 0}})),
+                                         player(kOther, 2), player(30, 3)})}}));
+    EXPECT_EQ(stage.text("Button_bahar/Text_2"), "₹100");
+    server.clear();
+    stage.tap("Button_bahar");
+    stage.wait(0.2f);
+    EXPECT_EQ(json::getInt(server.last(1004), "bet_value"), 100);
+}
+
+TEST_F(AbarRoomTest, ASeatOutsideTheTableHasNoView) {
+    push(tableInfo(0, list({player(kMe, 0), player(kOther, 4), player(30, -1), player(31, 9)})));
+    EXPECT_EQ(stage.text("FileNode_0/Image_frame/Text_name"), "Player7");
+    EXPECT_EQ(stage.text("FileNode_4/Image_frame/Text_name"), "Player20");
+    EXPECT_FALSE(stage.showsText("Player30"));
+    EXPECT_FALSE(stage.showsText("Player31"));
+    push(json::object({{"cmd", 4020}, {"seatid", -1}, {"money", 99}}));
+    push(betReport(-1, 2004));
+    EXPECT_EQ(model.money, 5000);
+}
+
+// The winner's balance lands seconds later; by then the view may show the player himself.
+TEST_F(AbarRoomTest, AWinnersBalanceLandsOnlyWhileTheWinnerStillSitsThere) {
+    push(tableInfo(-1, list({player(kOther, 0, json::object({{"bahar_bet", 100}}))}),
+                   json::object({{"state", 1}})));
+    push(json::object(
+             {{"cmd", 4014},
+              {"hole_cards", list({0x0d})},
+              {"card_type", 1},
+              {"players",
+               list({player(kOther, 0,
+                            json::object({{"bahar_bet", 100}, {"bahar_win_bet", 90}, {"money", 99999}}))})}}),
+         1.5f);
+    push(json::object({{"cmd", 4004}, {"uid", kOther}, {"seatid", 0}, {"name", "Player20"}}));
+    push(json::object({{"cmd", 4080}, {"seatid", 0}, {"players", list({player(kMe, 0)})}}));
+    stage.wait(4);
+    EXPECT_EQ(model.money, 5000);
+    EXPECT_EQ(stage.text("Image_my_money_bg/Text_money"), GameModel::moneyShowAll(5000));
+}
+
+TEST_F(AbarRoomTest, AGiftIsNotSentToASeatThatEmptiedWhileThePickerWasOpen) {
+    model.giftsConf = list({json::object({{"id", 3}, {"price", 500}})});
+    push(tableInfo(0, list({player(kMe, 0), player(kOther, 2)})));
+    stage.tap("FileNode_2/Image_frame/Button_gift");
+    stage.wait(1);
+    push(json::object({{"cmd", 4004}, {"uid", kOther}, {"seatid", 2}, {"name", "Player20"}}));
+    server.clear();
+    stage.tap("Image_bg/Image_gift");
+    stage.wait(0.2f);
+    EXPECT_TRUE(server.received(1011).empty());
+}
+
+TEST_F(AbarRoomTest, AStateThatMakesThePlayerStandOffersEverySeat) {
+    push(tableInfo(0, list({player(kMe, 0), player(kOther, 2)})));
+    EXPECT_TRUE(stage.isShown("FileNode_2/Image_null"));
+    push(tableInfo(-1, list({player(kOther, 2)})));
+    for (int view = 0; view < 5; ++view) EXPECT_TRUE(offersSit(view)) << view;
+}
+
+TEST_F(AbarRoomTest, ATableStateRestoresTheCardsAndWhoIsStillToBet) {
+    push(tableInfo(1,
+                   list({player(kMe, 1, json::object({{"betting", 1}, {"is_bet", 0}})),
+                         player(kOther, 2, json::object({{"betting", 1}, {"is_bet", 3}})),
+                         player(30, 3, json::object({{"betting", 1}, {"is_bet", 7}}))}),
+                   json::object({{"state", 1},
+                                 {"round_state", 2},
+                                 {"joker_card", 0x05},
+                                 {"hole_cards", list({0x02, 0x13, 0x25})}})));
+    EXPECT_TRUE(stage.isShown("Image_jokercard"));
+    EXPECT_EQ(stage.find<engine::Sprite>("Image_baharcard")->picture(), "Common/card_25.png");
+    EXPECT_EQ(stage.find<engine::Sprite>("Image_andarcard")->picture(), "Common/card_13.png");
+    EXPECT_TRUE(stage.isShown("Image_baharcard/Image_cardside")) << "a five matches the joker";
+    EXPECT_TRUE(stage.isShown("Button_skip_bet"));
+    EXPECT_TRUE(stage.isShown("FileNode_0/Image_frame/Node_ProgressTimer"));
+    EXPECT_EQ(stage.text("FileNode_1/Image_frame/Image_opt_bg/Text_1"), "Skip");
+    EXPECT_FALSE(stage.isShown("FileNode_1/Image_frame/Image_packed"));
+    EXPECT_EQ(stage.text("FileNode_2/Image_frame/Image_opt_bg/Text_1"), "");
+}
+
+TEST_F(AbarRoomTest, ASeatIsAskedForOnlyWithTheChipsForIt) {
+    push(tableInfo(-1, list({player(kOther, 2)})));
+    server.clear();
+    model.money = 999;
+    stage.tap("FileNode_1/Image_sit");
+    stage.wait(1);
+    EXPECT_TRUE(stage.isShown("Button_switch"));
+    EXPECT_TRUE(server.received(1027).empty());
+    stage.tap("Button_switch");
+    stage.wait(0.2f);
+    EXPECT_EQ(server.received(1007).size(), 1u);
+
+    model.money = 1000;
+    stage.tap("FileNode_1/Image_sit");
+    stage.wait(0.2f);
+    EXPECT_EQ(json::getInt(server.last(1027), "seatid"), 1);
+}
+
+TEST_F(AbarRoomTest, TheMenuOffersStandingUpOnlyToASeatedPlayer) {
+    push(tableInfo(-1, list({})));
+    stage.tap("Button_back");
+    stage.wait(1);
+    EXPECT_FALSE(stage.find<engine::Button>("Button_standup")->isEnabled());
+    stage.tap("Button_close_menu");
+    stage.wait(1);
+    push(tableInfo(3, list({player(kMe, 3)})));
+    stage.tap("Button_back");
+    stage.wait(1);
+    server.clear();
+    stage.tap("Button_standup");
+    stage.wait(0.2f);
+    EXPECT_EQ(server.commands(), std::vector<int>{1028});
+    EXPECT_EQ(model.seatId, 3) << "the seat is left only when the server says so";
+}
+
+}  // namespace
