@@ -8,10 +8,10 @@
 
 engine::Scene* createRoomScene(int gameId) {
     static const std::map<int, engine::Scene* (*)()> kRooms = {
-        {GAME_REGULAR, Room::scene},       {GAME_JOKER, Room::scene}, {GAME_MUFLIS, Room::scene},
-        {GAME_HUKAM, Room::scene},         {GAME_AK47, Room::scene},  {GAME_PRIVATE_REGULAR, Room::scene},
-        {GAME_PRIVATE_JOKER, Room::scene},
-        {GAME_RED_BLACK, RedBlackRoom::CreateScene},
+        {GAME_REGULAR, Room::scene},       {GAME_JOKER, Room::scene},
+        {GAME_MUFLIS, Room::scene},        {GAME_HUKAM, Room::scene},
+        {GAME_AK47, Room::scene},          {GAME_PRIVATE_REGULAR, Room::scene},
+        {GAME_PRIVATE_JOKER, Room::scene}, {GAME_RED_BLACK, RedBlackRoom::CreateScene},
     };
     const auto room = kRooms.find(gameId);
     return room == kRooms.end() ? nullptr : room->second();

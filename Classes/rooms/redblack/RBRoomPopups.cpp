@@ -71,8 +71,10 @@ void RBRoomSummaryLayer::setData(const Json::Value& winners, std::int64_t myPriz
         line->setVisible(row < static_cast<int>(rows.size()));
         if (!line->isVisible()) continue;
         const Json::Value& winner = rows[row];
-        line->child<Label>("Text_name")->setString(Utils::parseName(kWinnerNameWidth, json::getString(winner, "name")));
-        line->child<Label>("Text_money")->setString(GameModel::moneyAutoShowAll(json::getMoney(winner, "value")));
+        line->child<Label>("Text_name")
+            ->setString(Utils::parseName(kWinnerNameWidth, json::getString(winner, "name")));
+        line->child<Label>("Text_money")
+            ->setString(GameModel::moneyAutoShowAll(json::getMoney(winner, "value")));
     }
 }
 

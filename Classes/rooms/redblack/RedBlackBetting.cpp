@@ -109,9 +109,9 @@ void RedBlackRoom::onXuyaBtnOnclick() {
 }
 
 void RedBlackRoom::sendBetReq(int area, std::int64_t amount) {
-    send(RB_CLIENT_BET_REQ, json::object({{"action", RB_ACTION_BET},
-                                          {"seatid", area},
-                                          {"my_money", static_cast<double>(amount)}}));
+    send(RB_CLIENT_BET_REQ,
+         json::object(
+             {{"action", RB_ACTION_BET}, {"seatid", area}, {"my_money", static_cast<double>(amount)}}));
 }
 
 void RedBlackRoom::handler_server_game_preready_bc(Message) {
@@ -242,7 +242,8 @@ void RedBlackRoom::updateTableView() {
 void RedBlackRoom::setTableMoney(int area, std::int64_t own, std::int64_t total) {
     Node* panel = areaMoneyPanels_[area];
     panel->child<Label>("Image_total_money_bg/Text_money")->setString(GameModel::moneyAutoShowAll(total));
-    if (own >= 0) panel->child<Label>("Image_my_money_bg/Text_money")->setString(GameModel::moneyAutoShowAll(own));
+    if (own >= 0)
+        panel->child<Label>("Image_my_money_bg/Text_money")->setString(GameModel::moneyAutoShowAll(own));
 }
 
 // The amount goes as the fewest chips, largest first; a rest below the smallest chip is not shown.
@@ -353,12 +354,13 @@ void RedBlackRoom::showBigTip(int kind) {
     auto* board = panelTip_->addChild(make<Sprite>("RBGame/common/tipbgbig.png"), kBigTipZ);
     board->setPosition(panelTip_->size().center());
     board->setScale(0);
-    auto* text = board->addChild(
-        make<Label>(tr(kind == 1 ? "rb_tip_message_5" : "rb_tip_message_4"), TextStyle{.size = 55, .align = Align::Center}),
-        1);
+    auto* text = board->addChild(make<Label>(tr(kind == 1 ? "rb_tip_message_5" : "rb_tip_message_4"),
+                                             TextStyle{.size = 55, .align = Align::Center}),
+                                 1);
     text->setSize({board->size().width - 80, board->size().height - 20});
     text->setPosition(board->size().center());
-    board->run(act::sequence(act::scaleTo(0.3f, 1), act::delay(2.5f), act::scaleTo(0.3f, 0), act::removeSelf()));
+    board->run(
+        act::sequence(act::scaleTo(0.3f, 1), act::delay(2.5f), act::scaleTo(0.3f, 0), act::removeSelf()));
 }
 
 void RedBlackRoom::showAreaBlink(Message areas, float seconds) {

@@ -79,7 +79,8 @@ void RedBlackRoom::initRoom() {
     myHead_->onClick([] { UserInfo::startUser(true, true); });
     auto* vipFrame = info->child<Sprite>("Image_viphead");
     vipFrame->setVisible(model.vipCard == 1 || model.vipCard == 2);
-    if (vipFrame->isVisible()) vipFrame->setPicture(fmt::format("RBGame/Game/game_frame_vip{}.png", model.vipCard));
+    if (vipFrame->isVisible())
+        vipFrame->setPicture(fmt::format("RBGame/Game/game_frame_vip{}.png", model.vipCard));
     info->child<Label>("Text_name")->setString(Utils::parseName(kOwnNameWidth, model.name));
 
     auto* piggy = panelBtn_->child<Widget>("Button_piggy");

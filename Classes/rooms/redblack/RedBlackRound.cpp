@@ -91,7 +91,8 @@ void RedBlackRoom::handler_server_game_start_bc(Message message) {
     phase_ = RB_PHASE_SHOWDOWN;
     tipLeft_ = kShowdownTipSeconds;
     startTip(tr("rb_showdown"));
-    bonusHandType_ = std::min(json::getInt(message, "red_card_type"), json::getInt(message, "black_card_type"));
+    bonusHandType_ =
+        std::min(json::getInt(message, "red_card_type"), json::getInt(message, "black_card_type"));
     if (json::getArray(message, "red_cards").size() == kHandSize &&
         json::getArray(message, "black_cards").size() == kHandSize) {
         openRedAndBlackCard(message);
@@ -107,7 +108,8 @@ void RedBlackRoom::openRedAndBlackCard(Message message) {
         const float delay = static_cast<float>(index + 1) * 0.25f;
         for (auto [side, card] : {std::pair{redPanel_, red[index]}, std::pair{blackPanel_, black[index]}}) {
             Sprite* image = cardOf(side, index);
-            image->run(act::sequence(act::delay(delay), act::call([this, image, card] { showRedCards(image, card); })));
+            image->run(act::sequence(act::delay(delay),
+                                     act::call([this, image, card] { showRedCards(image, card); })));
         }
     }
     const int redType = json::getInt(message, "red_card_type");
@@ -124,7 +126,8 @@ void RedBlackRoom::openRedAndBlackCard(Message message) {
     });
 }
 
-void RedBlackRoom::flipThirdCard(Node* side, int card, float delay, Vec2 stop, std::function<void()> arrived) {
+void RedBlackRoom::flipThirdCard(Node* side, int card, float delay, Vec2 stop,
+                                 std::function<void()> arrived) {
     Sprite* real = cardOf(side, 2);
     real->setVisible(false);
     auto* moving = side->addChild(make<Sprite>("Common/card_00.png"), 10);
@@ -230,16 +233,19 @@ void RedBlackRoom::flywinBet() {
                                     ? kOwnPoint
                                     : getMoveBetPt(slot == kSeatlessSlot ? kOtherSeatless : slot, true);
                 for (int copy = 0; copy < copies; ++copy) {
-                    auto* paid = original->parent()->addChild(static_cast<Sprite*>(original->clone()), kCopyZ);
+                    auto* paid =
+                        original->parent()->addChild(static_cast<Sprite*>(original->clone()), kCopyZ);
                     paid->stopAllActions();
                     paid->setPosition(kBankPoint);
-                    const Vec2 landing = original->position() + Vec2{static_cast<float>(Utils::Random(-15, 15)),
-                                                                     static_cast<float>(Utils::Random(-15, 15))};
+                    const Vec2 landing =
+                        original->position() + Vec2{static_cast<float>(Utils::Random(-15, 15)),
+                                                    static_cast<float>(Utils::Random(-15, 15))};
                     paid->run(act::sequence(act::moveTo(flightTime(0.35f), landing), act::delay(0.3f),
                                             act::spawn(act::moveTo(0.3f, to), act::scaleTo(0.3f, 0.1f)),
                                             act::removeSelf()));
                 }
-                original->run(act::sequence(act::delay(1), act::moveTo(flightTime(0.3f), to), act::removeSelf()));
+                original->run(
+                    act::sequence(act::delay(1), act::moveTo(flightTime(0.3f), to), act::removeSelf()));
                 if (std::exchange(sounded, true)) continue;
                 after(0.1f, [] { Sound::playEffect("Sound/getbet.mp3"); });
                 after(0.8f, [] { Sound::playEffect("Sound/getbet.mp3"); });

@@ -76,12 +76,14 @@ void RedBlackRoom::showHeadBlink(int side) {
     Node* effect = seat(side).frame()->findChild("Image_effect");
     if (effect) {
         effect->stopAllActions();
-        effect->run(act::sequence(act::delay(3), act::show(), act::repeat(act::rotateBy(1, 360), 3), act::hide()));
+        effect->run(
+            act::sequence(act::delay(3), act::show(), act::repeat(act::rotateBy(1, 360), 3), act::hide()));
     }
     Node* head = seat(side).frame()->findChild("Image_head");
     if (!head) return;
     std::vector<Action> pulses;
-    for (const float scale : {1.1f, 1.0f, 1.2f, 1.0f, 1.1f, 1.0f}) pulses.push_back(act::scaleTo(0.5f, scale));
+    for (const float scale : {1.1f, 1.0f, 1.2f, 1.0f, 1.1f, 1.0f})
+        pulses.push_back(act::scaleTo(0.5f, scale));
     head->run(act::sequence(std::move(pulses)));
 }
 

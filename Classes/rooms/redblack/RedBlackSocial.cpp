@@ -58,7 +58,9 @@ void RedBlackRoom::showChatSideView(int kind, Message message) {
         place(badge, 0);
     }
     const std::string name = Utils::parseName(kSideNameWidth, json::getString(message, "name")) + ":";
-    place(make<Label>(name, TextStyle{.size = kSideLineFont, .color = colourOfSex(json::getInt(message, "sex"))}), 3);
+    place(make<Label>(name,
+                      TextStyle{.size = kSideLineFont, .color = colourOfSex(json::getInt(message, "sex"))}),
+          3);
     if (kind == kTextLine) {
         const std::string text = Utils::parseName(kSideTextWidth, json::getString(message, "text"));
         place(make<Label>(text, TextStyle{.size = kSideLineFont, .color = {38, 218, 186}}), 3);
@@ -70,8 +72,8 @@ void RedBlackRoom::showChatSideView(int kind, Message message) {
 
     const float width = std::max(x, kSideLine.width);
     line->setSize({width, kSideLine.height});
-    const float y = static_cast<float>(Utils::Random(static_cast<int>(kScreen.height / 2 - 100),
-                                                     static_cast<int>(kScreen.height - 120)));
+    const float y = static_cast<float>(
+        Utils::Random(static_cast<int>(kScreen.height / 2 - 100), static_cast<int>(kScreen.height - 120)));
     line->setAnchor({0, 1});
     line->setPosition({kScreen.width, y});
     const int seconds = width > kLongSideLine ? Utils::Random(11, 15) : Utils::Random(8, 12);
@@ -81,7 +83,8 @@ void RedBlackRoom::showChatSideView(int kind, Message message) {
 
 void RedBlackRoom::sendGiftReq(int side, int giftId, bool toAll) {
     send(RB_CLIENT_GIFT_REQ,
-         json::object({{"target_seatid", seat(side).get("side_id")}, {"gift_id", giftId}, {"all", toAll ? 1 : 0}}));
+         json::object(
+             {{"target_seatid", seat(side).get("side_id")}, {"gift_id", giftId}, {"all", toAll ? 1 : 0}}));
 }
 
 Vec2 RedBlackRoom::getBigFacePos(int side, int uid) const {
