@@ -279,7 +279,7 @@ void RedBlackTable::settle() {
         send(*result.player, json::object({{"cmd", RB_SERVER_NOTIFY_UC},
                                            {"uid", result.player->uid},
                                            {"money", result.player->money},
-                                           {"prize", result.net},
+                                           {"prize", std::max<Money>(result.net, 0)},
                                            {"exp", result.player->exp},
                                            {"piggy_money", result.player->piggy}}));
     }

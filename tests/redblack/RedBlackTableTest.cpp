@@ -69,7 +69,7 @@ TEST_F(RedBlackTableTest, ARoundGoesFromBetsToTheShowdownToThePayout) {
         const int better = std::min(hands["red_card_type"].asInt(), hands["black_card_type"].asInt());
         paid += 100 * (1 + std::array{10, 5, 3, 2, 1}[better - 1]);
     }
-    EXPECT_EQ(mine["prize"], paid - 1'600);
+    EXPECT_EQ(mine["prize"], std::max<Money>(paid - 1'600, 0));
     EXPECT_EQ(mine["money"], me.money);
     EXPECT_EQ(me.money, before - 1'600 + paid);
 }
