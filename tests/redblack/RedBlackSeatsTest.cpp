@@ -223,6 +223,20 @@ TEST_F(RedBlackSeats, TheMenuLeavesForTheLobbyAndTheOwnLogoutEndsTheRoom) {
     EXPECT_TRUE(stage.waitUntil([&] { return stage.find<GameHall>() != nullptr; }, 1));
 }
 
+TEST_F(RedBlackSeats, TheOwnLogoutGoesOnToTheInvitedTableOrBackToTheLobby) {
+    model.inviteMode = GAME_JOKER;
+    enter(tableInfo(RB_PHASE_WAITING));
+    push(json::object({{"cmd", SERVER_LOGOUT_SUCC_BC}, {"uid", kMe}, {"type", 4}}));
+    EXPECT_TRUE(stage.find<LoadTable>());
+    EXPECT_EQ(model.gameId, GAME_JOKER);
+    EXPECT_EQ(model.roomEnterMode, ROOM_ENTER_INVITE);
+
+    enter(tableInfo(RB_PHASE_WAITING));
+    push(json::object({{"cmd", SERVER_LOGOUT_SUCC_BC}, {"uid", kMe}, {"type", 1}, {"single_summary", -700}}));
+    EXPECT_TRUE(stage.find<GameHall>());
+    EXPECT_EQ(model.singleSummary, -700);
+}
+
 TEST_F(RedBlackSeats, TheRulesOpenByThemselvesOnTheFirstThreeEntriesOnly) {
     int opened = 0;
     for (int entry = 0; entry < 4; ++entry) {
