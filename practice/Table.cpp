@@ -6,6 +6,7 @@
 #include "practice/World.h"
 #include "practice/tables/AndarBaharTable.h"
 #include "practice/tables/ClassicTable.h"
+#include "practice/tables/RedBlackTable.h"
 #include "rooms/common/RoomCommand.h"
 
 namespace practice {
@@ -73,6 +74,7 @@ std::unique_ptr<Table> makeTable(World& world, const TableSetup& setup) {
     const bool isClassic = setup.vid != kRedBlack && setup.vid != kTexas && setup.vid != kAndarBahar;
     if (isClassic) return std::make_unique<ClassicTable>(world, setup);
     if (setup.vid == kAndarBahar) return std::make_unique<AndarBaharTable>(world, setup);
+    if (setup.vid == kRedBlack) return std::make_unique<RedBlackTable>(world, setup);
     return std::make_unique<Table>(world, setup);
 }
 

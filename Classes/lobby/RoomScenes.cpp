@@ -5,6 +5,7 @@
 #include "app/GameTypes.h"
 #include "rooms/andarbahar/AbarRoom.h"
 #include "rooms/classic/Room.h"
+#include "rooms/redblack/RedBlackRoom.h"
 
 engine::Scene* createRoomScene(int gameId) {
     static const std::map<int, engine::Scene* (*)()> kRooms = {
@@ -12,6 +13,7 @@ engine::Scene* createRoomScene(int gameId) {
         {GAME_MUFLIS, Room::scene},        {GAME_HUKAM, Room::scene},
         {GAME_AK47, Room::scene},          {GAME_PRIVATE_REGULAR, Room::scene},
         {GAME_PRIVATE_JOKER, Room::scene}, {GAME_ANDAR_BAHAR, AbarRoom::scene},
+        {GAME_RED_BLACK, RedBlackRoom::CreateScene},
     };
     const auto room = kRooms.find(gameId);
     return room == kRooms.end() ? nullptr : room->second();

@@ -32,3 +32,4 @@ void tourLobby(Tour& tour);
 void tourSocial(Tour& tour);
 void tourClassicRoom(Tour& tour);
 void tourAndarBaharRoom(Tour& tour);
+void tourRedBlackRoom(Tour& tour);

@@ -27,6 +27,7 @@ int main(int argc, char** argv) try {
     tourSocial(tour);
     tourClassicRoom(tour);
     tourAndarBaharRoom(tour);
+    tourRedBlackRoom(tour);
 
     fmt::print("{} screens, {} faults\n", tour.screensSeen(), faults);
     return faults == 0 ? 0 : 1;

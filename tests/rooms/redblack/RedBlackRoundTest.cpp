@@ -1,0 +1,176 @@
+#include "RedBlackTest.h"
+#include "Utils/Utils.h"
+#include "rooms/common/Card.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr std::array kRed{0x1e, 0x2e, 0x3e};  // a trail of aces
+constexpr std::array kBlack{0x02, 0x13, 0x29};
+
+class RedBlackRound : public RedBlackTest {
+protected:
+    static Json::Value showdown(int redType, int blackType, int winStatus) {
+        return json::object({{"cmd", RB_SERVER_GAME_START_BC},
+                             {"red_cards", json::array(kRed)},
+                             {"black_cards", json::array(kBlack)},
+                             {"red_card_type", redType},
+                             {"black_card_type", blackType},
+                             {"win_status", winStatus}});
+    }
+    static Json::Value roundEnd(Json::Value won, Json::Value lost, Json::Value winners = json::array()) {
+        return json::object({{"cmd", RB_SERVER_GAME_END_BC},
+                             {"seatid_win", std::move(won)},
+                             {"seatid_lose", std::move(lost)},
+                             {"players_win", std::move(winners)},
+                             {"sides", json::array()}});
+    }
+    static Json::Value ownResult(std::int64_t prize, std::int64_t money, int uid = kMe) {
+        return json::object({{"cmd", RB_SERVER_NOTIFY_UC},
+                             {"uid", uid},
+                             {"money", money},
+                             {"prize", prize},
+                             {"exp", 40},
+                             {"piggy_money", 0}});
+    }
+    std::string card(const char* hand, int index) const {
+        return stage.find<engine::Sprite>(std::string(hand) + "/Image_card" + std::to_string(index))
+            ->picture();
+    }
+    int markers() const { return stage.find<engine::ListView>("ListView_1")->itemCount(); }
+    bool markerShows(int index, const char* part) const {
+        engine::Node* item = stage.find<engine::ListView>("ListView_1")->item(index);
+        return item->findChild(std::string("HistoryNode/Image_result/") + part)->isVisible();
+    }
+    std::string markerPicture(int index) const {
+        engine::Node* item = stage.find<engine::ListView>("ListView_1")->item(index);
+        return item->findChild<engine::Sprite>("HistoryNode/Image_result")->picture();
+    }
+    static Json::Value history(int rounds) {
+        Json::Value entries = json::array();
+        for (int round = 0; round < rounds; ++round) {
+            entries.append(round % 2 == 0 ? json::array({2, 1}) : json::array({0}));
+        }
+        return entries;
+    }
+};
+
+TEST_F(RedBlackRound, TheShowdownTurnsBothHandsAndTheBetterOneGlows) {
+    enter(tableInfo(RB_PHASE_WAITING));
+    openBetting();
+    EXPECT_FALSE(stage.isShown("Panel_red/Image_card0"));
+    stage.wait(1.2f);
+    for (const char* hand : {"Panel_red", "Panel_black"}) {
+        for (int index = 0; index < 3; ++index) EXPECT_EQ(card(hand, index), kCardBackPicture);
+    }
+
+    push(showdown(HAND_TRAIL, HAND_HIGH_CARD, RB_WIN_RED));
+    stage.wait(0.5f);
+    EXPECT_EQ(card("Panel_red", 1), cardPicture(kRed[1]));
+    EXPECT_FALSE(stage.isShown("Panel_red/Image_card2")) << "the third card is on its way";
+    push(showdown(HAND_HIGH_CARD, HAND_TRAIL, RB_WIN_BLACK));
+    stage.wait(7);
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_EQ(card("Panel_red", index), cardPicture(kRed[index]));
+        EXPECT_EQ(card("Panel_black", index), cardPicture(kBlack[index]));
+    }
+    EXPECT_EQ(stage.text("Panel_red/Text_card_type"), tr("rb_card_type_1"))
+        << "the second showdown changed nothing";
+    EXPECT_EQ(stage.text("Panel_black/Text_card_type"), tr("rb_card_type_6"));
+    EXPECT_TRUE(stage.find("Panel_red/Image_card0/Image_cardside")->hasActions()) << "it blinks";
+    EXPECT_FALSE(stage.find("Panel_black/Image_card0/Image_cardside")->isVisible());
+    stage.shot("redblack-showdown");
+}
+
+TEST_F(RedBlackRound, TheSettlementPaysTheBonusByTheBetterHandAndSumsUpAfterwards) {
+    enter(tableInfo(RB_PHASE_BETTING));
+    push(confirmation(RB_AREA_BONUS, 100, 100, 100, 49'900));
+    push(confirmation(RB_AREA_RED, 100, 100, 100, 49'800));
+    push(showdown(HAND_TRAIL, HAND_PAIR, RB_WIN_RED));
+    stage.wait(8);
+    const Json::Value winners = json::array({json::object({{"name", "Rahul Kumar Sharma"}, {"value", 9'000}}),
+                                             json::object({{"name", "Asha"}, {"value", 1'200}}),
+                                             json::object({{"name", "C"}, {"value", 300}}),
+                                             json::object({{"name", "D"}, {"value", 200}})});
+    push(roundEnd(json::array({0, 1}), json::array({2}), winners));
+    EXPECT_EQ(markers(), 1);
+    EXPECT_TRUE(markerShows(0, "Image_point"));
+    EXPECT_EQ(markerPicture(0), "RBGame/Game/red_result.png");
+    push(ownResult(1'200, 51'000));
+    EXPECT_EQ(ownMoney(), "₹51,000");
+
+    stage.wait(3.8f);
+    EXPECT_EQ(chipsOnTable(), 2 + 10 + 1)
+        << "ten from the bank for the bonus chip under a trail, one for red";
+    stage.wait(2);
+    EXPECT_EQ(chipsOnTable(), 0);
+    ASSERT_TRUE(stage.isShown("Text_mySelf_money"));
+
+    stage.wait(1);
+    EXPECT_EQ(stage.text("Text_mySelf_money"), "₹1,200");
+    EXPECT_EQ(stage.text("Image_1/Text_name"), Utils::parseName(7, "Rahul Kumar Sharma"));
+    EXPECT_EQ(stage.text("Image_3/Text_money"), "₹300");
+    stage.shot("redblack-summary");
+    push(json::object({{"cmd", SERVER_GAME_PREREADY_BC}}));
+    EXPECT_FALSE(stage.isShown("Text_mySelf_money"));
+}
+
+TEST_F(RedBlackRound, ANewRoundWithinSixSecondsKeepsTheSummaryShut) {
+    enter(tableInfo(RB_PHASE_SHOWDOWN));
+    push(roundEnd(json::array({2}), json::array({0, 1}),
+                  json::array({json::object({{"name", "B"}, {"value", 5}})})));
+    stage.wait(5);
+    push(json::object({{"cmd", SERVER_GAME_PREREADY_BC}}));
+    stage.wait(2);
+    EXPECT_FALSE(stage.isShown("Text_mySelf_money"));
+    EXPECT_EQ(markers(), 1);
+}
+
+TEST_F(RedBlackRound, TheSnapshotReplacesTheHistoryAndAnEmptyResultAddsNoMarker) {
+    Json::Value info = tableInfo(RB_PHASE_END);
+    info["history"] = history(3);
+    enter(info);
+    push(info);
+    EXPECT_EQ(markers(), 3);
+    EXPECT_EQ(markerPicture(0), "RBGame/Game/black_result.png");
+    EXPECT_TRUE(markerShows(0, "Image_point"));
+    EXPECT_FALSE(markerShows(1, "Image_point"));
+    EXPECT_FALSE(markerShows(1, "Image_new"));
+    EXPECT_TRUE(markerShows(2, "Image_new"));
+
+    push(roundEnd(json::array(), json::array()));
+    EXPECT_EQ(markers(), 3);
+
+    info["history"] = history(60);
+    push(info);
+    EXPECT_EQ(markers(), 50);
+    EXPECT_EQ(markerPicture(0), "RBGame/Game/black_result.png") << "round 11 of 60";
+    push(roundEnd(json::array({0}), json::array({1, 2})));
+    EXPECT_EQ(markers(), 50);
+    EXPECT_FALSE(markerShows(48, "Image_new"));
+    EXPECT_TRUE(markerShows(49, "Image_new"));
+    EXPECT_EQ(markerPicture(49), "RBGame/Game/red_result.png");
+}
+
+TEST_F(RedBlackRound, AnotherPlayersResultBooksNothing) {
+    enter(tableInfo(RB_PHASE_SHOWDOWN));
+    push(roundEnd(json::array({0}), json::array({1, 2}),
+                  json::array({json::object({{"name", "B"}, {"value", 5}})})));
+    push(ownResult(5'000, 99'999, kOther));
+    EXPECT_EQ(ownMoney(), "₹50,000");
+    stage.wait(7);
+    EXPECT_EQ(stage.text("Text_mySelf_money"), "₹0");
+}
+
+TEST_F(RedBlackRound, TheOwnResultShowsTheExperienceAndCountsTheMissions) {
+    model.exp = 30;
+    enter(tableInfo(RB_PHASE_END));
+    push(ownResult(0, 49'000));
+    EXPECT_TRUE(stage.showsText("+2 EXP"));
+    EXPECT_EQ(model.exp, 40);
+    push(ownResult(600, 49'600));
+    EXPECT_TRUE(stage.showsText("+10 EXP"));
+}
+
+}  // namespace
