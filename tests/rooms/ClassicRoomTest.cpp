@@ -11,6 +11,9 @@
 #include "rooms/classic/ClassicPopups.h"
 #include "rooms/classic/Room.h"
 #include "rooms/common/Card.h"
+#include "shop/PiggyLayer.h"
+#include "social/FriendInviteLayer.h"
+#include "social/UserInfo.h"
 #include "support/BridgeRecorder.h"
 #include "support/FakeApi.h"
 #include "support/ScriptedServer.h"
@@ -442,6 +445,29 @@ TEST_F(ClassicRoomTest, AShortPayoutListReadsAsNoPayout) {
     EXPECT_TRUE(stage.showsText(formatText(tr("flop_card_rules_2"), "3")));
     EXPECT_TRUE(stage.showsText(formatText(tr("flop_card_rules_6"), "0")));
     EXPECT_EQ(model.flopConf.size(), 2U);
+}
+
+TEST_F(ClassicRoomTest, SeatsAndButtonsOpenTheirPanels) {
+    model.piggyOpen = 1;
+    enter();
+    sitDownWithAnnAndBob();
+    stage.tap("Button_piggy");
+    stage.wait(1);
+    EXPECT_TRUE(stage.isShown("Text_piggy_money"));
+    EXPECT_TRUE(stage.find<PiggyMiniLayer>());
+    stage.tapAt({100, 1000});
+    stage.wait(1);
+
+    stage.tap("FileNode_1/Image_frame");
+    stage.wait(1);
+    ASSERT_TRUE(stage.find<UserInfo>());
+    EXPECT_TRUE(stage.showsText("Ann"));
+    stage.pressBack();
+    stage.wait(1);
+
+    stage.tap("FileNode_3/Image_null");
+    stage.wait(1);
+    EXPECT_TRUE(stage.find<FriendInviteLayer>());
 }
 
 }  // namespace
