@@ -470,4 +470,39 @@ TEST_F(ClassicRoomTest, SeatsAndButtonsOpenTheirPanels) {
     EXPECT_TRUE(stage.find<FriendInviteLayer>());
 }
 
+TEST_F(ClassicRoomTest, ChatGiftsAndTipsGoToTheTableAndComeBack) {
+    model.giftsConf =
+        json::array({json::object({{"id", 4}, {"price", 100}}), json::object({{"id", 5}, {"price", 200}})});
+    enter();
+    sitDownWithAnnAndBob();
+    stage.tap("Button_chat");
+    stage.wait(1);
+    stage.type("Image_inputbg", "Hello all");
+    stage.tap("Image_to");
+    EXPECT_EQ(server.last(1005), json::object({{"cmd", 1005}, {"uid", kMe}, {"text", "Hello all"}}));
+    stage.tap("Button_close");
+    stage.wait(1);
+
+    push(message(4016, json::object({{"seatid", 3}, {"uid", kAnn}, {"name", "Ann"}, {"text", "Hi there"}})));
+    EXPECT_TRUE(stage.isShown("FileNode_1/Image_frame/Image_chatBg"));
+    EXPECT_TRUE(stage.showsText("Hi there"));
+    push(message(4017, json::object({{"seatid", 3}, {"uid", kAnn}, {"faceid", 21}})));  // no such face
+
+    stage.tap("FileNode_1/Image_frame/Button_gift");
+    stage.wait(1);
+    stage.tap("sendToAll");
+    stage.tap(stage.find<engine::ListView>("ListView_right")->item(0)->descendant("Image_gift"));
+    EXPECT_EQ(server.last(1011),
+              json::object({{"cmd", 1011}, {"uid", kMe}, {"target_seatid", 3}, {"gift_id", 4}, {"all", 1}}));
+    stage.wait(1);
+
+    stage.tap("Button_tip");
+    EXPECT_EQ(server.last(1012), json::object({{"cmd", 1012}, {"uid", kMe}}));
+    push(message(
+        4022,
+        json::object({{"seatid", 3}, {"uid", kAnn}, {"name", "Ann"}, {"tip_money", 100}, {"money", 9000}})));
+    EXPECT_TRUE(stage.showsText(formatText(tr("tip_thanks_one"), "Ann")));
+    EXPECT_EQ(stage.text("FileNode_1/Image_frame/Image_betbg/Text_money"), GameModel::moneyAutoShowAll(9000));
+}
+
 }  // namespace
