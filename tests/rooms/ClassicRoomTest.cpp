@@ -505,4 +505,31 @@ TEST_F(ClassicRoomTest, ChatGiftsAndTipsGoToTheTableAndComeBack) {
     EXPECT_EQ(stage.text("FileNode_1/Image_frame/Image_betbg/Text_money"), GameModel::moneyAutoShowAll(9000));
 }
 
+// The ring turns yellow and red at fixed times, whatever the length of the turn, and drains in that length.
+TEST_F(ClassicRoomTest, TheTurnRingDrainsAndWarns) {
+    enter();
+    sitDownWithAnnAndBob();
+    startRound();
+    turnOf(kMySeat);
+    const auto* ring =
+        stage.find<engine::RadialProgress>("FileNode_0/Image_frame/Node_ProgressTimer/time_progress");
+    ASSERT_TRUE(ring);
+    const auto colour = [&] { return ring->color(); };
+    stage.wait(8.5f);
+    EXPECT_EQ(colour(), (engine::Color{0, 255, 0}));
+    EXPECT_NEAR(ring->percent(), 100 - 8.7 * 5, 1.5);
+    stage.wait(0.5f);
+    EXPECT_EQ(colour(), (engine::Color{255, 255, 0}));
+    stage.wait(5.6f);
+    EXPECT_EQ(colour(), (engine::Color{255, 0, 0}));
+    EXPECT_TRUE(stage.isShown("FileNode_0/Image_frame/Node_ProgressTimer"));
+    stage.wait(6);
+    EXPECT_FALSE(stage.isShown("FileNode_0/Image_frame/Node_ProgressTimer"));
+
+    // The next turn moves it.
+    turnOf(3);
+    EXPECT_TRUE(stage.isShown("FileNode_1/Image_frame/Node_ProgressTimer"));
+    EXPECT_FALSE(stage.isShown("FileNode_0/Image_frame/Node_ProgressTimer"));
+}
+
 }  // namespace
