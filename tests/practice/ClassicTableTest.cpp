@@ -113,6 +113,35 @@ TEST_F(PracticeClassicTable, BotsDoAllThatPlayersDo) {
                                            "face", "gift", "pack", "refuse side show", "see", "show"}));
 }
 
+// A rich player who raises at every turn soon fills the pot to its limit, which ends the round in a show.
+TEST_F(PracticeClassicTable, ThePotLimitShowsTheHands) {
+    me.money = 100'000'000;
+    Connection& mine = logIn(me, kRegular);
+    const Json::Value info = take(mine, 4006);
+    const int seat = info["seatid"].asInt();
+    Json::Value price;
+    bool limitReached = false;
+    for (double clock = 0; clock < 3600; clock += kStep) {
+        world.advance(kStep);
+        for (const Json::Value& message : std::exchange(mine.outbox, {})) {
+            const int cmd = message["cmd"].asInt();
+            if (cmd == 4010 && message["seatid"] == seat) {
+                price = message["en_bet_min"];
+                bet(mine, CLASSIC_ACTION_CHAAL, {{"call_bet", 2 * price.asInt64()}});
+            }
+            // Past the chaal limit only the plain price is taken.
+            if (cmd == 4013) bet(mine, CLASSIC_ACTION_CHAAL, {{"call_bet", price}});
+            if (cmd == 4014 && limitReached) return;
+            if (cmd != 4011 || message["action"] != CLASSIC_ACTION_POT_LIMIT) continue;
+            EXPECT_GE(message["total_bet"].asInt64(), info["pot_limit"].asInt64());
+            ASSERT_GE(message["seats"].size(), 2U);
+            for (const Json::Value& hand : message["seats"]) EXPECT_EQ(hand["holes"].size(), 3U);
+            limitReached = true;
+        }
+    }
+    FAIL() << (limitReached ? "the round did not end at the limit" : "the pot never reached its limit");
+}
+
 TEST_F(PracticeClassicTable, SwitchingTableReloadsAtAnother) {
     Connection& mine = logIn(me, kJoker);
     const int table = take(mine, 4006)["tid"].asInt();
