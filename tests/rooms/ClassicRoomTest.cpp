@@ -532,4 +532,34 @@ TEST_F(ClassicRoomTest, TheTurnRingDrainsAndWarns) {
     EXPECT_FALSE(stage.isShown("FileNode_0/Image_frame/Node_ProgressTimer"));
 }
 
+TEST_F(ClassicRoomTest, AFlopCardBetWaitsForItsResult) {
+    enter();
+    sitDownWithAnnAndBob();  // chaal limit 12,800
+    stage.tap("Button_flopcard");
+    stage.wait(1);
+    EXPECT_EQ(stage.text("Button_bet2"), GameModel::moneyAutoShowAll(6400));
+    stage.tap("Button_bet1");
+    EXPECT_EQ(server.last(1014), json::object({{"cmd", 1014}, {"uid", kMe}, {"flop_bet", 3200}}));
+
+    // Refused: nothing changes, and the buttons wait.
+    push(message(4027, json::object({{"money", -1}})));
+    EXPECT_EQ(model.money, 10000);
+    server.clear();
+    stage.tap("Button_bet1");
+    EXPECT_TRUE(server.received(1014).empty());
+
+    push(message(4027, json::object({{"money", 16800},
+                                     {"flop_type", HAND_PAIR},
+                                     {"flop_state", 1},
+                                     {"flop_money", 10000},
+                                     {"flop_cards", seats({0x05, 0x15, 0x2d})}})));
+    EXPECT_EQ(model.money, 16800);
+    stage.wait(0.5f);
+    EXPECT_EQ(stage.find<engine::Sprite>("Node_cards/Image_card3")->picture(), cardPicture(0x2d));
+    stage.wait(3);
+    EXPECT_EQ(stage.find<engine::Sprite>("Node_cards/Image_card3")->picture(), cardPicture(Card::kFaceDown));
+    stage.tap("Button_bet3");
+    EXPECT_EQ(server.last(1014)["flop_bet"], 12800);
+}
+
 }  // namespace
