@@ -562,4 +562,19 @@ TEST_F(ClassicRoomTest, AFlopCardBetWaitsForItsResult) {
     EXPECT_EQ(server.last(1014)["flop_bet"], 12800);
 }
 
+// The answer to a friend request may come after the player has left the table.
+TEST_F(ClassicRoomTest, AFriendRequestIsAnsweredAfterTheRoomHasGone) {
+    enter();
+    sitDownWithAnnAndBob();
+    stage.tap("FileNode_1/Image_frame");
+    stage.wait(1);
+    stage.tap("Button_addboddy");
+    EXPECT_EQ(api.last("FriendsAdd").param("fuid"), std::to_string(kAnn));
+    stage.show(engine::sceneWith(engine::make<engine::Layer>()));
+    stage.wait(1);
+    api.answer("FriendsAdd", json::object({{"fuid", kAnn}}));
+    EXPECT_TRUE(model.isFriend(kAnn));
+    EXPECT_EQ(BridgeRecorder::lastToast(), "Add friend success");
+}
+
 }  // namespace
