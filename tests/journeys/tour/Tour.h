@@ -30,4 +30,7 @@ private:
 void tourLogin(Tour& tour);
 void tourLobby(Tour& tour);
 void tourSocial(Tour& tour);
+void tourShop(Tour& tour);
 void tourClassicRoom(Tour& tour);
+// Back from a table, the lobby tells what it won or cost.
+void tourGameResult(Tour& tour);
