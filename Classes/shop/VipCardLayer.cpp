@@ -16,6 +16,12 @@ enum BonusState { kBonusWaiting = 1, kBonusTaken = 2 };
 
 constexpr int kSecondsPerDay = 86400;
 constexpr int kShopZ = 10;
+constexpr size_t kTextBytes = 255;
+
+template <class Argument>
+std::string cardText(std::string_view key, Argument argument) {
+    return cutToBytes(formatText(tr(key), argument), kTextBytes);
+}
 
 // Whole days: a card that ends before tomorrow's midnight is no longer running.
 int daysUntil(int endTime) {
@@ -44,7 +50,7 @@ struct VipCardLayer::Card {
     std::string buttonTitle() const {
         if (daysLeft > 0) return tr("get_bonus");
         if (isTrial) return tr("watch_video");
-        return formatText(tr("get_amount_diamonds"), GameModel::moneyAutoShowAll(price, 1));
+        return cardText("get_amount_diamonds", GameModel::moneyAutoShowAll(price, 1));
     }
 
     CardIndex index;
@@ -74,15 +80,15 @@ void VipCardLayer::showTerms(const Card& card) {
     const int days = json::getInt(card.offer, "times_add") / kSecondsPerDay;
     const std::string bonus = GameModel::moneyAutoShowAll(json::getInt(card.offer, "loginMoney"));
     label(card.widgetName("Text_info%s1"))
-        ->setString(formatText(tr(card.isTrial ? "silver_info1" : "gold_info1"), days));
+        ->setString(cardText(card.isTrial ? "silver_info1" : "gold_info1", days));
     label(card.widgetName("Text_info%s3"))
-        ->setString(formatText(tr(card.index == kSilver ? "silver_info3" : "gold_info3"), bonus));
+        ->setString(cardText(card.index == kSilver ? "silver_info3" : "gold_info3", bonus));
 }
 
 void VipCardLayer::showState(const Card& card) {
     engine::Label* remaining = label(card.widgetName("Text_remain_%s"));
     remaining->setVisible(card.daysLeft > 0);
-    remaining->setString(formatText(tr(card.isTrial ? "free_days_trial" : "remain_days"), card.daysLeft));
+    remaining->setString(cardText(card.isTrial ? "free_days_trial" : "remain_days", card.daysLeft));
     widget(card.widgetName("Image_%sside"))->setVisible(card.bonusState == kBonusWaiting);
 
     engine::Button* buy = button(card.widgetName("Button_buy%s"));
