@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "Utils/Format.h"
 #include "app/GameModel.h"
 #include "app/MultiLanguage.h"
 #include "support/BridgeRecorder.h"
