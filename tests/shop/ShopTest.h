@@ -38,7 +38,7 @@ protected:
         if (BridgeRecorder::sent("ad_show").empty() || api.count("AdvertOrder") == 0) return std::nullopt;
         const auto& order = api.last("AdvertOrder");
         return VideoStart{std::stoi(order.param("admod_type")), std::stoi(order.param("pos")),
-                          ordersBeforeShow_ > 0};
+                          ordersBeforeShow_ == api.count("AdvertOrder")};
     }
 
     FakeApi api;
