@@ -5,6 +5,8 @@
 #include "desktop/PhoneServices.h"
 #include "lobby/GameHall.h"
 #include "rooms/classic/Room.h"
+#include "shop/BonusLayer.h"
+#include "shop/GameWinLayer.h"
 #include "shop/ShopLayer.h"
 #include "support/BridgeRecorder.h"
 #include "support/PracticeApp.h"
@@ -116,6 +118,36 @@ TEST_F(PurchaseJourney, APurchaseAtATableIsCreditedThere) {
     ASSERT_TRUE(app.waitUntil([&] { return app.account().diamonds > 0; }, 10));
     EXPECT_TRUE(shows("Text_diamond", std::to_string(app.account().diamonds)));
     EXPECT_TRUE(app.find<Room>());
+}
+
+TEST_F(PurchaseJourney, TheLobbyOpensTheResultOfATableAndTheWaitingBonusByItself) {
+    gameModel().singleSummary = -300;
+    gameModel().hallVisited = 0;
+    gameModel().isGet = 0;
+    app.show(GameHall::createScene());
+    app.waitFor("Text_value");
+    EXPECT_TRUE(app.find<GameWinLayer>());
+    EXPECT_TRUE(app.waitUntil([&] { return app.find<BonusLayer>() != nullptr; }, 5));
+
+    app.show(GameHall::createScene());
+    app.wait(3);
+    EXPECT_FALSE(app.find<GameWinLayer>()) << "a result is shown once";
+    EXPECT_FALSE(app.find<BonusLayer>()) << "the bonus opens by itself after the first entry only";
+}
+
+TEST_F(PurchaseJourney, EachShopButtonOfTheLobbyOpensItsPage) {
+    for (const auto& [button, panel] :
+         {std::pair{"Button_addchips", "Panel_1"}, std::pair{"Button_adddiamond", "Panel_2"},
+          std::pair{"Button_sale", "Panel_1"}}) {
+        app.tap(button);
+        app.wait(1);
+        app.waitFor(fmt::format("{}/ListView_1/Text_price", panel));
+        EXPECT_TRUE(app.isShown(panel)) << button;
+        app.tap("Button_back");
+        app.waitFor("Button_watch");
+        app.tap("Button_close");
+        app.wait(1);
+    }
 }
 
 }  // namespace
