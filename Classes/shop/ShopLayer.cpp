@@ -27,6 +27,8 @@ constexpr Tab kTabs[] = {{SHOP_CHIPS, "Button_chips", "Panel_1"},
                          {SHOP_DIAMONDS, "Button_diamonds", "Panel_2"},
                          {SHOP_FREE_CHIPS, "Button_free_chips", "Panel_3"}};
 
+constexpr char kGoodsAction[] = "GoodsList";
+constexpr char kGiftCodeAction[] = "GiftCodeGet";
 constexpr char kChipGoods[] = "g2_list";
 constexpr char kDiamondGoods[] = "g1_list";
 
@@ -143,6 +145,7 @@ void ShopLayer::close() {
     if (callback_) callback_(kClosed);
     Sound::playChickEffect();
     stopWaiting();
+    for (const char* action : {kGoodsAction, kGiftCodeAction}) api::dropSpinner(action);
     Popup::close();
 }
 
@@ -152,7 +155,7 @@ void ShopLayer::RefreshMyInfo() {
 }
 
 void ShopLayer::getGoodslist() {
-    api::post("GoodsList", {}, {.owner = this, .spinner = true},
+    api::post(kGoodsAction, {}, {.owner = this, .spinner = true},
               [this](const Json::Value& goods) { onGoodsListResponse(goods); });
 }
 
@@ -252,7 +255,7 @@ void ShopLayer::getChipsByLuckcode() {
         PlatformHelper::showToast(tr("luck_code_1") + tr(code.empty() ? "not_be_empty" : "length_too_short"));
         return;
     }
-    api::post("GiftCodeGet", json::object({{"gift_id", code}}), {.owner = this, .spinner = true},
+    api::post(kGiftCodeAction, json::object({{"gift_id", code}}), {.owner = this, .spinner = true},
               [this](const Json::Value& result) { onGiftCodeGetResponse(result); });
 }
 

@@ -243,6 +243,16 @@ TEST_F(Store, ClosingTellsTheOpenerOnceAndLeavesNoSpinner) {
     EXPECT_FALSE(stage.find<ShopLayer>());
 }
 
+TEST_F(Store, ClosingBeforeTheGoodsArriveLeavesNothingBehind) {
+    open();
+    ASSERT_TRUE(spins());
+    stage.pressBack();
+    EXPECT_FALSE(spins());
+    api.answer("GoodsList", goods(1, 1));
+    EXPECT_THAT(BridgeRecorder::sent("requestGoodlist"), IsEmpty());
+    EXPECT_FALSE(stage.find<ShopLayer>());
+}
+
 TEST_F(Store, ACodeIsCheckedForLengthAndSentAsTyped) {
     openWith(goods(1, 1), SHOP_FREE_CHIPS);
     stage.tap("Button_get");
