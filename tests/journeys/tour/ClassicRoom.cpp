@@ -94,6 +94,7 @@ void tourClassicRoom(Tour& tour) {
     visitBoard(tour, "Button_chat", "classic-chat", "Text_remaining");
     visitBoard(tour, "Button_flopcard", "classic-flop-card", "Text_bettitle");
     visitBoard(tour, "FileNode_0/Image_frame/Button_gift", "classic-gifts", "sendToAll");
+    visitBoard(tour, "Button_piggy", "classic-piggy", "Text_piggy_money");
     tour.tap("Button_back");
     tour.look("classic-menu", "Button_how");
     visitBoard(tour, "Button_how", "classic-rules", "ListView_right");
