@@ -63,7 +63,8 @@ void filesearch(const std::string& folder, std::vector<std::string>& list) {
     for (const auto& entry :
          std::filesystem::directory_iterator(engine::files::fullPath(folder), notAFolder)) {
         const std::string name = entry.path().filename();
-        const std::string child = folder + "/" + name;
+        std::string child = folder;
+        child.append("/").append(name);
         if (child.find(".mp3") != std::string::npos) {
             list.push_back(child);
         } else if (!name.starts_with('.')) {

@@ -58,7 +58,7 @@ void GameHall::openChest() {
 
 void GameHall::openSocialNetwork() {
     if (gameModel().userType != USER_FACEBOOK) return PlatformHelper::sdkDoForVoid_C("facebook_login", "");
-    PlatformHelper::openUrl(gameModel().fbHomepageUrl.c_str());
+    PlatformHelper::openUrl(gameModel().fbHomepageUrl);
 }
 
 void GameHall::watchVideo() {

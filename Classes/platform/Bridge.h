@@ -8,7 +8,8 @@
 extern "C" {
 
 void sdkDoForVoid(const char* cmd, const char* data);
-std::string sdkDoForStr(const char* cmd, const char* data);
+// Called from C++ alone; the C linkage only keeps its name plain.
+std::string sdkDoForStr(const char* cmd, const char* data);  // NOLINT(clang-diagnostic-return-type-c-linkage)
 int sdkDoForInt(const char* cmd, const char* data);
 void wxPay(const char* partnerId, const char* prepayId, const char* nonce, int timestamp, const char* sign);
 bool aliPay(const char* orderId, const char* orderName, int totalFee);

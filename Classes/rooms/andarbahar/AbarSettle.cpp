@@ -60,7 +60,9 @@ void AbarRoom::delayToShowEndView() {
                  {std::tuple{ABAR_SIDE_BAHAR, stakes.baharWin, stakes.baharBet},
                   std::tuple{ABAR_SIDE_ANDAR, stakes.andarWin, stakes.andarBet}}) {
                 if (win < 1) continue;
-                after(delay, [=, this] { showWonState(*view, uid, win, bet, money, side); });
+                after(delay, [=, this, side = side, win = win, bet = bet] {
+                    showWonState(*view, uid, win, bet, money, side);
+                });
                 paid = true;
             }
         }
@@ -79,7 +81,7 @@ void AbarRoom::delayToShowEndView() {
         for (const auto& [side, win, bet] : {std::tuple{ABAR_SIDE_BAHAR, stakes.baharWin, stakes.baharBet},
                                              std::tuple{ABAR_SIDE_ANDAR, stakes.andarWin, stakes.andarBet}}) {
             if (win != 0 || bet < 1) continue;
-            after(delay, [=, this] { showLoseState(*view, bet, side); });
+            after(delay, [=, this, side = side, bet = bet] { showLoseState(*view, bet, side); });
             lost = true;
         }
     }

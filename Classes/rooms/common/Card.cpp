@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <compare>
 #include <utility>
 
 void Card::set_value(int byte) {
@@ -14,7 +15,7 @@ void Card::set_value(int byte) {
 
 int Card::compare(const Card& a, const Card& b) {
     const auto order = std::pair(a.face, a.suit) <=> std::pair(b.face, b.suit);
-    return order > 0 ? 1 : order < 0 ? -1 : 0;
+    return std::is_gt(order) ? 1 : std::is_lt(order) ? -1 : 0;
 }
 
 void Card::sort_by_descending(std::vector<Card>& cards) {

@@ -109,7 +109,7 @@ void RedBlackRoom::openRedAndBlackCard(Message message) {
         for (auto [side, card] : {std::pair{redPanel_, red[index]}, std::pair{blackPanel_, black[index]}}) {
             Sprite* image = cardOf(side, index);
             image->run(act::sequence(act::delay(delay),
-                                     act::call([this, image, card] { showRedCards(image, card); })));
+                                     act::call([this, image, card = card] { showRedCards(image, card); })));
         }
     }
     const int redType = json::getInt(message, "red_card_type");
