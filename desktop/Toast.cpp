@@ -1,6 +1,6 @@
 #include "desktop/Toast.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "Utils/Format.h"
 #include "app/MultiLanguage.h"
@@ -42,9 +42,10 @@ Node* createToast(const std::string& text) {
 
 void stackNewestLowest(Node& overlay) {
     float y = kBottom;
-    for (Node* toast : overlay.children() | std::views::reverse) {
-        toast->setPosition({kScreen.width / 2, y});
-        y += toast->size().height + kGap;
+    const auto& toasts = overlay.children();
+    for (auto toast = toasts.rbegin(); toast != toasts.rend(); ++toast) {
+        (*toast)->setPosition({kScreen.width / 2, y});
+        y += (*toast)->size().height + kGap;
     }
 }
 

@@ -75,7 +75,7 @@ Account* Accounts::find(int uid) {
 }
 
 Account* Accounts::findBy(std::string Account::*text, const std::string& value) {
-    for (Account& account : all()) {
+    for (auto& [uid, account] : accounts_) {
         if (!value.empty() && account.*text == value) return &account;
     }
     return nullptr;

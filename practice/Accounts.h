@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <ranges>
 #include <string>
 
 #include "practice/Account.h"
@@ -29,7 +28,8 @@ public:
     // The account whose current session key this is, or null.
     Account* authenticate(int uid, const std::string& skey);
 
-    auto all() { return std::views::values(accounts_); }
+    // By uid, which rises with each account made.
+    std::map<int, Account>& all() { return accounts_; }
 
 private:
     Account& create();

@@ -106,7 +106,7 @@ Table* Rooms::tableOf(const Account& player) const {
 }
 
 Account& Rooms::idleBot() {
-    for (Account& account : world_.accounts.all()) {
+    for (auto& [uid, account] : world_.accounts.all()) {
         if (account.isBot && !Accounts::isCompanion(account) && !tableOf(account)) return account;
     }
     return world_.accounts.createBot();
@@ -122,7 +122,7 @@ void Rooms::advance(double seconds) {
 }
 
 void Rooms::dropAbsentPlayers(double seconds) {
-    for (Account& player : world_.accounts.all()) {
+    for (auto& [uid, player] : world_.accounts.all()) {
         Table* table = player.isBot || players_.isOnline(player.uid) ? nullptr : tableOf(player);
         if (table && (absentSeconds_[player.uid] += seconds) > kGraceSeconds) {
             table->leave(player, Leaving::kIdle);

@@ -62,6 +62,8 @@ private:
 }  // namespace
 
 struct Sockets::State {
+    explicit State(World& world) : world(world) {}
+
     World& world;
     asio::io_context context;
     std::map<int, tcp::acceptor> acceptors;

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <ranges>
 
 #include "app/GameTypes.h"
 #include "practice/api/Actions.h"
@@ -31,7 +30,9 @@ Reply friendsList(const Request& request, Account& me) {
 // Strangers who are online, the newest first.
 Reply friendsReferred(const Request& request, Account& me) {
     Json::Value list = json::array();
-    for (const Account& other : request.world.accounts.all() | std::views::reverse) {
+    const auto& accounts = request.world.accounts.all();
+    for (auto account = accounts.rbegin(); account != accounts.rend(); ++account) {
+        const Account& other = account->second;
         if (&other == &me || me.friends.contains(other.uid) || !request.world.broadcast.isOnline(other))
             continue;
         if (list.size() < kMaxReferred) list.append(listEntry(request, other));
@@ -115,7 +116,7 @@ Time answeredAt(const Feedback& feedback) {
 }
 
 Json::Value feedbackRecord(const Feedback& feedback, Time now) {
-    const Json::Value record =
+    Json::Value record =
         json::object({{"content", feedback.content}, {"create_time", feedback.sentAt}, {"status", 0}});
     if (now < answeredAt(feedback)) return record;
     return merged(record, {{"status", 1},
@@ -126,8 +127,8 @@ Json::Value feedbackRecord(const Feedback& feedback, Time now) {
 Reply feedbackList(const Request& request, Account& me) {
     me.feedbackReadAt = request.world.now();
     Json::Value list = json::array();
-    for (const Feedback& feedback : me.feedback | std::views::reverse) {
-        list.append(feedbackRecord(feedback, request.world.now()));
+    for (auto feedback = me.feedback.rbegin(); feedback != me.feedback.rend(); ++feedback) {
+        list.append(feedbackRecord(*feedback, request.world.now()));
     }
     return json::object({{"feedback", list}});
 }
