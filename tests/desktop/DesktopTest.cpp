@@ -103,7 +103,7 @@ TEST_F(Desktop, DescribesEachInsertedProductOnce) {
 }
 
 TEST_F(Desktop, OpensOnlyWebAddressesAndAsOneArgument) {
-    const std::string folder = engine::files::writablePath();
+    const std::string& folder = engine::files::writablePath();
     engine::files::write(folder + "xdg-open", "#!/bin/sh\necho \"$# $1\" >> " + folder + "opened\n");
     std::filesystem::permissions(folder + "xdg-open", std::filesystem::perms::owner_all);
     setenv("PATH", folder.c_str(), 1);

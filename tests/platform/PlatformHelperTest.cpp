@@ -70,6 +70,8 @@ TEST(PlatformHelper, ReadsTheLocationOrZeroes) {
 }
 
 TEST(KeyChain, FallsBackToAnOwnerOnlyFileInEachDataFolder) {
+    // A copy, as the data folder moves below.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::string folder = engine::files::writablePath();
     EXPECT_EQ(PlatformHelper::getKeyChain("guest"), "");
     PlatformHelper::setKeyChain("guest", "old");

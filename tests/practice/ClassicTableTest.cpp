@@ -24,7 +24,7 @@ protected:
     // Steps until it is the seat's turn.
     Json::Value awaitTurnOf(Connection& connection, int seat) {
         for (int turns = 0; turns < 50; ++turns) {
-            const Json::Value next = awaitCmd(connection, 4010).first;
+            Json::Value next = awaitCmd(connection, 4010).first;
             if (!next || next["seatid"] == seat) return next;
         }
         return {};

@@ -45,7 +45,7 @@ protected:
         const auto found =
             std::ranges::find(unread, command, [](auto& message) { return message["cmd"].asInt(); });
         if (found == unread.end()) return {};
-        const Json::Value message = *found;
+        Json::Value message = *found;
         unread.erase(unread.begin(), found + 1);
         return message;
     }

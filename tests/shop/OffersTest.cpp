@@ -5,7 +5,6 @@
 #include "shop/ShopLayer.h"
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 

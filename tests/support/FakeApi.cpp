@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ranges>
 
 #include "Utils/Utils.h"
 #include "engine/core/MainThread.h"
@@ -64,9 +63,8 @@ int FakeApi::count(std::string_view action) const {
 }
 
 const FakeApi::Request& FakeApi::last(std::string_view action) const {
-    for (const Request& request : std::views::reverse(sent_)) {
-        if (request.action == action) return request;
-    }
+    const auto request = std::ranges::find(sent_.rbegin(), sent_.rend(), action, &Request::action);
+    if (request != sent_.rend()) return *request;
     ADD_FAILURE() << "No request was sent for " << action;
     static const Request none;
     return none;

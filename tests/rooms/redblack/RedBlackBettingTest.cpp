@@ -9,6 +9,7 @@ class RedBlackBetting : public RedBlackTest {
 protected:
     std::vector<std::string> chipTitles() const {
         std::vector<std::string> titles;
+        titles.reserve(5);
         for (int index = 0; index < 5; ++index) titles.push_back(chip(index)->title());
         return titles;
     }

@@ -4,8 +4,6 @@
 
 namespace {
 
-using testing::ElementsAre;
-
 constexpr std::array kRed{0x1e, 0x2e, 0x3e};  // a trail of aces
 constexpr std::array kBlack{0x02, 0x13, 0x29};
 

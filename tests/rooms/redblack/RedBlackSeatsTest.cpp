@@ -4,8 +4,6 @@
 
 namespace {
 
-using testing::ElementsAre;
-
 class RedBlackSeats : public RedBlackTest {
 protected:
     static Json::Value sat(int side, int uid) {
