@@ -13,8 +13,6 @@ public:
     void reset() { init(); }
     // An unknown key is reported as missing and gives an empty text.
     std::string getStringByKey(std::string_view key) const;
-    // For keys that come from a server, whose absence is no packaging fault.
-    bool hasKey(std::string_view key) const { return texts_.contains(key); }
 
 private:
     MultiLanguage() { init(); }

@@ -18,7 +18,6 @@ public:
 
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }
-    bool isPaused() const { return paused_; }
     // Asks the main loop to stop.
     void end() { ended_ = true; }
     bool hasEnded() const { return ended_; }

@@ -56,18 +56,10 @@ Mixer& mixer() {
     return instance;
 }
 
-std::function<void(std::string_view)> playHandler;
-
 bool isPackaged(std::string_view path) {
     if (files::exists(path)) return true;
     reportMissing("sound", path);
     return false;
-}
-
-bool announce(std::string_view path) {
-    if (!isPackaged(path)) return false;
-    if (playHandler) playHandler(path);
-    return true;
 }
 
 Mix_Chunk* loadEffect(std::string_view path) {
@@ -88,7 +80,7 @@ void onChannelOf(int id, Function function) {
 }  // namespace
 
 int playEffect(std::string_view path, bool loop) {
-    if (!announce(path)) return kNoEffect;
+    if (!isPackaged(path)) return kNoEffect;
     const int id = ++mixer().lastId;
     if (Mix_Chunk* chunk = loadEffect(path)) {
         const int channel = Mix_PlayChannel(kAllChannels, chunk, loop ? kForever : 0);
@@ -99,14 +91,6 @@ int playEffect(std::string_view path, bool loop) {
 
 void stopEffect(int id) {
     onChannelOf(id, Mix_HaltChannel);
-}
-
-void pauseEffect(int id) {
-    onChannelOf(id, Mix_Pause);
-}
-
-void resumeEffect(int id) {
-    onChannelOf(id, Mix_Resume);
 }
 
 void stopAllEffects() {
@@ -136,7 +120,7 @@ void unloadEffect(std::string_view path) {
 }
 
 void playMusic(std::string_view path, bool loop) {
-    if (!announce(path) || !mixer().open) return;
+    if (!isPackaged(path) || !mixer().open) return;
     mixer().music.reset(Mix_LoadMUS(files::fullPath(path).c_str()));
     if (!mixer().music) {
         reportMissing("sound", path);
@@ -159,10 +143,6 @@ void resumeMusic() {
 
 bool isMusicPlaying() {
     return mixer().music && Mix_PlayingMusic() && !Mix_PausedMusic();
-}
-
-void setPlayHandler(std::function<void(std::string_view)> handler) {
-    playHandler = std::move(handler);
 }
 
 }  // namespace engine::audio

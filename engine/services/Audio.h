@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 // Sounds, named by their packaged path. An unknown one is reported as missing; a machine without a
@@ -9,11 +8,9 @@ namespace engine::audio {
 
 inline constexpr int kNoEffect = 0;
 
-// Returns the id by which this one playing can be stopped or paused; kNoEffect for an unknown sound.
+// Returns the id by which this one playing can be stopped; kNoEffect for an unknown sound.
 int playEffect(std::string_view path, bool loop = false);
 void stopEffect(int id);
-void pauseEffect(int id);
-void resumeEffect(int id);
 void stopAllEffects();
 void pauseAllEffects();
 void resumeAllEffects();
@@ -29,8 +26,5 @@ void pauseMusic();
 void resumeMusic();
 // False while paused.
 bool isMusicPlaying();
-
-// Lets a test hear: the handler gets the path of every effect and piece of music that starts.
-void setPlayHandler(std::function<void(std::string_view path)> handler);
 
 }  // namespace engine::audio

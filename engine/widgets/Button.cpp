@@ -22,12 +22,6 @@ void Button::setPictures(std::string_view normal, std::string_view pressed, std:
     disabled_ = loadTexture(disabled);
 }
 
-void Button::setTitleColor(Color color) {
-    TextStyle changed = titleStyle();
-    changed.color = color;
-    setTitleStyle(changed);
-}
-
 void Button::draw(Canvas& canvas) {
     const TexturePtr& look = !isEnabled() ? disabled_ : isHighlighted() ? pressed_ : texture();
     // The tint stays on the canvas for the button's children: its icon darkens with it.

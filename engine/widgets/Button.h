@@ -15,9 +15,7 @@ public:
 
     const std::string& title() const { return title_.text(); }
     void setTitle(std::string_view title) { title_.setText(title); }
-    const TextStyle& titleStyle() const { return title_.style(); }
     void setTitleStyle(const TextStyle& style) { title_.setStyle(style); }
-    void setTitleColor(Color color);
     // The room kept free around the title, which shrinks to fit the rest.
     void setTitlePadding(Insets padding) { padding_ = padding; }
 

@@ -83,12 +83,6 @@ void Label::setTextColor(Color color) {
     setStyle(changed);
 }
 
-void Label::setFontSize(float size) {
-    TextStyle changed = style();
-    changed.size = size;
-    setStyle(changed);
-}
-
 void Label::setWrapWidth(float width) {
     TextStyle changed = style();
     changed.wrapWidth = width;

@@ -41,7 +41,6 @@ public:
     const TextStyle& style() const { return block_.style(); }
     void setStyle(const TextStyle& style) { block_.setStyle(style); }
     void setTextColor(Color color);
-    void setFontSize(float size);
     void setWrapWidth(float width);
     void setVerticalAlign(Align align) { vertical_ = align; }
 
@@ -51,7 +50,6 @@ public:
 
     Size size() const override { return sized_ ? Node::size() : textSize(); }
     void setSize(Size size) override;
-    void useNaturalSize() { sized_ = false; }
 
 protected:
     void draw(Canvas& canvas) override;

@@ -26,13 +26,6 @@ Node* ListView::item(int index) const {
     return index >= 0 && index < itemCount() ? children()[index].get() : nullptr;
 }
 
-int ListView::indexOf(const Node* row) const {
-    for (int index = 0; index < itemCount(); ++index) {
-        if (item(index) == row) return index;
-    }
-    return -1;
-}
-
 // Children keep their order of insertion, so the rows behind the new one are put in again.
 void ListView::insert(Node* row, int index) {
     const std::vector behind(children().begin() + std::clamp(index, 0, itemCount()), children().end());

@@ -19,8 +19,6 @@ public:
     int itemCount() const { return static_cast<int>(children().size()); }
     // Null when out of range.
     Node* item(int index) const;
-    // -1 when the node is no row of this list.
-    int indexOf(const Node* row) const;
 
     template <class T>
     T* append(T* row) {

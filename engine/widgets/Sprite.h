@@ -27,7 +27,6 @@ public:
 
     Size size() const override;
     void setSize(Size size) override;
-    void useNaturalSize() { sized_ = false; }
 
     // Empty insets switch nine-slicing off.
     void setInsets(Insets insets) { insets_ = insets; }

@@ -48,8 +48,6 @@ class Panel : public Widget {
 public:
     explicit Panel(Size size = {}, Color fill = kTransparent);
 
-    void setFill(Color fill) { fill_ = fill; }
-
 protected:
     void draw(Canvas& canvas) override;
     Node* cloneSelf() const override { return make<Panel>(*this); }
