@@ -162,14 +162,7 @@ void AndarBaharTable::announceRound() {
         }
     }
     seatBots(kBotBankrollInBoots * setup().boot);
-
-    Json::Value seated = json::array();
-    for (int seat = 0; seat < kSeats; ++seat) {
-        if (seats_[seat]) seated.append(seat);
-    }
-    sendToAll(json::object({{"cmd", SERVER_GAME_PREREADY_BC}, {"seatids", seated}}));
-    socialise(dice(0, kSeats - 1));
-    after(kReadySeconds, [this] { start(); });
+    callReady(kReadySeconds, [this] { start(); });
 }
 
 void AndarBaharTable::start() {

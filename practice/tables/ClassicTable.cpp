@@ -121,14 +121,7 @@ void ClassicTable::announceRound() {
         if (seats_[seat] && missedTurns_[seat] > kMissedTurnsAllowed) leave(*seats_[seat], Leaving::kIdle);
     }
     seatBots(kBotBankrollInBoots * setup().boot);
-
-    Json::Value seated = json::array();
-    for (int seat = 0; seat < kSeats; ++seat) {
-        if (seats_[seat]) seated.append(seat);
-    }
-    sendToAll(json::object({{"cmd", SERVER_GAME_PREREADY_BC}, {"seatids", seated}}));
-    socialise(dice(0, kSeats - 1));
-    after(kReadySeconds, [this] { deal(); });
+    callReady(kReadySeconds, [this] { deal(); });
 }
 
 void ClassicTable::deal() {

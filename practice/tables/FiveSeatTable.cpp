@@ -91,6 +91,16 @@ void FiveSeatTable::socialise(int seat) {
     }
 }
 
+void FiveSeatTable::callReady(double seconds, std::function<void()> start) {
+    Json::Value seated = json::array();
+    for (int seat = 0; seat < kSeats; ++seat) {
+        if (seats_[seat]) seated.append(seat);
+    }
+    sendToAll(json::object({{"cmd", SERVER_GAME_PREREADY_BC}, {"seatids", seated}}));
+    socialise(dice(0, kSeats - 1));
+    after(seconds, std::move(start));
+}
+
 Json::Value FiveSeatTable::about(int cmd, const Account& player) const {
     Json::Value message = player.profile();
     message["cmd"] = cmd;

@@ -28,6 +28,8 @@ protected:
     void seatBots(Money bankroll);
     // Now and then a bot says something or sends a gift.
     void socialise(int seat);
+    // Tells who sits in the coming round, which `start` opens after `seconds`.
+    void callReady(double seconds, std::function<void()> start);
 
     // The table's next step, in place of any that was waiting.
     void after(double seconds, std::function<void()> step);
