@@ -7,14 +7,6 @@
 namespace {
 
 constexpr int kAndarBaharVenue = 8;
-constexpr engine::Vec2 kBesideTheBoard{1280, 1020};
-
-void visitBoard(Tour& tour, std::string_view button, std::string_view name, std::string_view sign) {
-    tour.tap(button);
-    tour.look(name, sign);
-    tour.tapAt(kBesideTheBoard);
-    tour.wait(0.5f);
-}
 
 // The marker of the first seat without a player, which no frame covers.
 std::string freeSeat(Tour& tour) {
@@ -65,11 +57,11 @@ void tourAndarBaharRoom(Tour& tour) {
     tour.look("abar-seated", "Image_my_money_bg");
     playRound(tour);
 
-    visitBoard(tour, "Button_chat", "abar-chat", "Text_remaining");
-    visitBoard(tour, "FileNode_1/Image_frame/Button_gift", "abar-gifts", "sendToAll");
+    tour.visitBoard("Button_chat", "abar-chat", "Text_remaining");
+    tour.visitBoard("FileNode_1/Image_frame/Button_gift", "abar-gifts", "sendToAll");
     tour.tap("Button_back");
     tour.look("abar-menu", "Button_standup");
-    visitBoard(tour, "Button_how", "abar-rules", "ListView_right");
+    tour.visitBoard("Button_how", "abar-rules", "ListView_right");
     tour.tap("Button_exit_to_lobby");
     tour.waitFor("Button_HeadBtn");
 }

@@ -4,14 +4,6 @@ namespace {
 
 constexpr int kVariantGroup = 101;
 constexpr int kHukamVenue = 6;
-constexpr engine::Vec2 kBesideTheBoard{1280, 1020};
-
-void visitBoard(Tour& tour, std::string_view button, std::string_view name, std::string_view sign) {
-    tour.tap(button);
-    tour.look(name, sign);
-    tour.tapAt(kBesideTheBoard);
-    tour.wait(0.5f);
-}
 
 void playRound(Tour& tour) {
     tour.look("classic-deal", "FileNode_0/Image_card1");
@@ -91,13 +83,13 @@ void tourClassicRoom(Tour& tour) {
     tour.look("classic-limits-again", "Text_value_1");
     tour.close("Button_ok", "Text_value_1");
 
-    visitBoard(tour, "Button_chat", "classic-chat", "Text_remaining");
-    visitBoard(tour, "Button_flopcard", "classic-flop-card", "Text_bettitle");
-    visitBoard(tour, "FileNode_0/Image_frame/Button_gift", "classic-gifts", "sendToAll");
-    visitBoard(tour, "Button_piggy", "classic-piggy", "Text_piggy_money");
+    tour.visitBoard("Button_chat", "classic-chat", "Text_remaining");
+    tour.visitBoard("Button_flopcard", "classic-flop-card", "Text_bettitle");
+    tour.visitBoard("FileNode_0/Image_frame/Button_gift", "classic-gifts", "sendToAll");
+    tour.visitBoard("Button_piggy", "classic-piggy", "Text_piggy_money");
     tour.tap("Button_back");
     tour.look("classic-menu", "Button_how");
-    visitBoard(tour, "Button_how", "classic-rules", "ListView_right");
+    tour.visitBoard("Button_how", "classic-rules", "ListView_right");
     tour.tap("Button_exit_to_lobby");
     tour.waitFor("Button_HeadBtn");
 }

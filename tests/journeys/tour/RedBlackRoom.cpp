@@ -4,14 +4,6 @@
 namespace {
 
 constexpr int kRedBlackVenue = 4;
-constexpr engine::Vec2 kBesideTheBoard{1280, 1020};
-
-void visitBoard(Tour& tour, std::string_view button, std::string_view name, std::string_view sign) {
-    tour.tap(button);
-    tour.look(name, sign);
-    tour.tapAt(kBesideTheBoard);
-    tour.wait(0.5f);
-}
 
 // A chip on each area, once betting is open.
 void bet(Tour& tour) {
@@ -37,8 +29,8 @@ void tourRedBlackRoom(Tour& tour) {
 
     tour.tap("FileNode_2/Image_sit");
     tour.look("redblack-seated", "FileNode_2/Image_frame");
-    visitBoard(tour, "Button_chat", "redblack-chat", "Text_remaining");
-    visitBoard(tour, "FileNode_0/Button_gift", "redblack-gifts", "sendToAll");
+    tour.visitBoard("Button_chat", "redblack-chat", "Text_remaining");
+    tour.visitBoard("FileNode_0/Button_gift", "redblack-gifts", "sendToAll");
     tour.tap("Button_back");
     tour.look("redblack-menu", "Button_standup");
     tour.tap("Button_exit_to_lobby");

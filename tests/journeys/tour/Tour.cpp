@@ -25,3 +25,11 @@ void Tour::close(std::string_view button, std::string_view sign) {
     tap(button);
     if (!waitUntil([&] { return !isShown(sign); }, 10)) engine::reportMissing("way to close", sign);
 }
+
+void Tour::visitBoard(std::string_view button, std::string_view name, std::string_view sign) {
+    constexpr engine::Vec2 kBesideTheBoard{1280, 1020};
+    tap(button);
+    look(name, sign);
+    tapAt(kBesideTheBoard);
+    wait(0.5f);
+}

@@ -18,6 +18,8 @@ public:
     void look(std::string_view name, std::string_view sign);
     // Taps the button, and waits until the node is gone.
     void close(std::string_view button, std::string_view sign);
+    // At a table: taps the button, looks at the board it opens, and taps beside it to close it.
+    void visitBoard(std::string_view button, std::string_view name, std::string_view sign);
 
 private:
     LanguageId language_;
