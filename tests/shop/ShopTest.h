@@ -10,6 +10,7 @@
 #include "app/MultiLanguage.h"
 #include "support/BridgeRecorder.h"
 #include "support/FakeApi.h"
+#include "support/Heard.h"
 #include "support/Stage.h"
 
 // A signed-in player in an empty scene, with an API that answers as the test says.
@@ -55,17 +56,4 @@ private:
         }
         ~Forwarding() { BridgeRecorder::forwardTo({}); }
     } forwarding_{this};
-};
-
-// Notes the texts that one notification carries while it lives.
-class Heard {
-public:
-    explicit Heard(std::string_view name)
-        : observation_(engine::addObservation(
-              name, [this](const engine::Notification& note) { texts.push_back(note.text.value_or("")); })) {}
-
-    std::vector<std::string> texts;
-
-private:
-    std::shared_ptr<engine::Observation> observation_;
 };

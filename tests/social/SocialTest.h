@@ -7,6 +7,7 @@
 #include "broadcast/LabaModel.h"
 #include "support/BridgeRecorder.h"
 #include "support/FakeApi.h"
+#include "support/Heard.h"
 #include "support/ScriptedServer.h"
 #include "support/Stage.h"
 
@@ -81,17 +82,4 @@ protected:
     Stage stage;
     GameModel& model = gameModel();
     LabaModel& channel = *LabaModel::getInstance();
-};
-
-// Notes the texts that one notification carries while it lives.
-class Heard {
-public:
-    explicit Heard(std::string_view name)
-        : observation_(engine::addObservation(
-              name, [this](const engine::Notification& note) { texts.push_back(note.text.value_or("")); })) {}
-
-    std::vector<std::string> texts;
-
-private:
-    std::shared_ptr<engine::Observation> observation_;
 };
