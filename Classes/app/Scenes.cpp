@@ -1,5 +1,7 @@
 #include "app/Scenes.h"
 
+#include "app/GameModel.h"
+#include "broadcast/LabaModel.h"
 #include "engine/scene/Director.h"
 #include "lobby/GameHall.h"
 #include "lobby/LoadTable.h"
@@ -9,6 +11,13 @@ namespace scenes {
 
 void showLogin() {
     engine::director().replaceScene(LoginScene::createScene());
+}
+
+void signOut() {
+    gameModel().stopHeartbeat();
+    LabaModel::getInstance()->stopLaba();
+    gameModel().loggedIn = false;
+    showLogin();
 }
 
 void showLobby() {

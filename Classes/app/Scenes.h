@@ -4,6 +4,8 @@
 namespace scenes {
 
 void showLogin();
+// Stops the heartbeat and the broadcast channel, and shows the login.
+void signOut();
 void showLobby();
 void showRoomEntry();
 

@@ -1,9 +1,8 @@
 #include "lobby/PrivacyLayer.h"
 
 #include "app/GameModel.h"
-#include "broadcast/LabaModel.h"
+#include "app/Scenes.h"
 #include "engine/services/Settings.h"
-#include "lobby/LoginScene.h"
 
 namespace act = engine::act;
 
@@ -32,8 +31,5 @@ void PrivacyLayer::accept() {
 }
 
 void PrivacyLayer::decline() {
-    gameModel().stopHeartbeat();
-    LabaModel::getInstance()->stopLaba();
-    gameModel().loggedIn = false;
-    engine::director().replaceScene(LoginScene::createScene());
+    scenes::signOut();
 }

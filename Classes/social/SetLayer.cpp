@@ -3,11 +3,10 @@
 #include "Utils/Json.h"
 #include "app/GameModel.h"
 #include "app/MultiLanguage.h"
+#include "app/Scenes.h"
 #include "app/Sound.h"
-#include "broadcast/LabaModel.h"
 #include "engine/services/Audio.h"
 #include "engine/services/Settings.h"
-#include "lobby/LoginScene.h"
 #include "lobby/RegisterLayer.h"
 #include "net/CCTcpClient.h"
 #include "platform/PlatformHelper.h"
@@ -80,10 +79,7 @@ void leaveTable() {
 
 void signOut() {
     leaveTable();
-    gameModel().stopHeartbeat();
-    LabaModel::getInstance()->stopLaba();
-    gameModel().loggedIn = false;
-    engine::director().replaceScene(LoginScene::createScene());
+    scenes::signOut();
 }
 
 }  // namespace
