@@ -4,12 +4,13 @@
 
 #include "app/GameTypes.h"
 #include "rooms/classic/Room.h"
+#include "rooms/texas/TexasRoom.h"
 
 engine::Scene* createRoomScene(int gameId) {
     static const std::map<int, engine::Scene* (*)()> kRooms = {
         {GAME_REGULAR, Room::scene},       {GAME_JOKER, Room::scene}, {GAME_MUFLIS, Room::scene},
         {GAME_HUKAM, Room::scene},         {GAME_AK47, Room::scene},  {GAME_PRIVATE_REGULAR, Room::scene},
-        {GAME_PRIVATE_JOKER, Room::scene},
+        {GAME_PRIVATE_JOKER, Room::scene}, {GAME_TEXAS, TexasRoom::scene},
     };
     const auto room = kRooms.find(gameId);
     return room == kRooms.end() ? nullptr : room->second();

@@ -1,0 +1,1 @@
+#include "TexasFixture.h"
