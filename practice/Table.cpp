@@ -5,6 +5,7 @@
 #include "Utils/Json.h"
 #include "practice/World.h"
 #include "practice/tables/ClassicTable.h"
+#include "practice/tables/TexasTable.h"
 #include "rooms/common/RoomCommand.h"
 
 namespace practice {
@@ -65,6 +66,7 @@ void Table::addToSummary(const Account& player, Money net) {
 std::unique_ptr<Table> makeTable(World& world, const TableSetup& setup) {
     const bool isClassic = setup.vid != kRedBlack && setup.vid != kTexas && setup.vid != kAndarBahar;
     if (isClassic) return std::make_unique<ClassicTable>(world, setup);
+    if (setup.vid == kTexas) return std::make_unique<TexasTable>(world, setup);
     return std::make_unique<Table>(world, setup);
 }
 

@@ -8,8 +8,9 @@
 
 engine::Scene* createRoomScene(int gameId) {
     static const std::map<int, engine::Scene* (*)()> kRooms = {
-        {GAME_REGULAR, Room::scene},       {GAME_JOKER, Room::scene}, {GAME_MUFLIS, Room::scene},
-        {GAME_HUKAM, Room::scene},         {GAME_AK47, Room::scene},  {GAME_PRIVATE_REGULAR, Room::scene},
+        {GAME_REGULAR, Room::scene},       {GAME_JOKER, Room::scene},
+        {GAME_MUFLIS, Room::scene},        {GAME_HUKAM, Room::scene},
+        {GAME_AK47, Room::scene},          {GAME_PRIVATE_REGULAR, Room::scene},
         {GAME_PRIVATE_JOKER, Room::scene}, {GAME_TEXAS, TexasRoom::scene},
     };
     const auto room = kRooms.find(gameId);

@@ -276,10 +276,10 @@ void TexasRoom::addOrFollowBetAction(int view, std::int64_t amount) {
     const bool own = view == kOwnView;
     const Vec2 pot = panelTip_->child("Image_other_money_bg")->position();
     fx::addBetChip(panelTip_, getMoveBetPt(view), amount)
-        ->run(act::sequence(act::spawn(act::moveBy(0.2f, own ? Vec2{-180, 0} : Vec2{0, -185}), act::scaleTo(0.2f, 1)),
-                            act::delay(0.3f),
-                            act::spawn(act::moveTo(0.5f, pot), act::scaleTo(1, own ? 1.2f : 1.3f)),
-                            act::call([this] { setBetTotal(totalBet_); }), act::removeSelf()));
+        ->run(act::sequence(
+            act::spawn(act::moveBy(0.2f, own ? Vec2{-180, 0} : Vec2{0, -185}), act::scaleTo(0.2f, 1)),
+            act::delay(0.3f), act::spawn(act::moveTo(0.5f, pot), act::scaleTo(1, own ? 1.2f : 1.3f)),
+            act::call([this] { setBetTotal(totalBet_); }), act::removeSelf()));
 }
 
 void TexasRoom::setBetTotal(std::int64_t amount) {

@@ -31,7 +31,8 @@ bool isWheel(const std::vector<TexasCard>& cards) {
 }
 
 void takeRun(const std::vector<TexasCard>& cards, std::size_t first, std::vector<TexasCard>& into) {
-    into.assign(cards.begin() + static_cast<long>(first), cards.begin() + static_cast<long>(first + kHandSize));
+    into.assign(cards.begin() + static_cast<long>(first),
+                cards.begin() + static_cast<long>(first + kHandSize));
 }
 
 void takeWheel(const std::vector<TexasCard>& cards, std::vector<TexasCard>& into) {
@@ -197,7 +198,9 @@ bool TexasHoleCards::is_straight(int mode) {
         }
     }
     if (candidates.size() < kHandSize) return false;
-    const auto in = [mode](std::initializer_list<int> modes) { return std::ranges::find(modes, mode) != modes.end(); };
+    const auto in = [mode](std::initializer_list<int> modes) {
+        return std::ranges::find(modes, mode) != modes.end();
+    };
     if (in({0, 1, 5, 6}) && isRun(candidates, 0)) {
         if (mode != 5) takeRun(candidates, 0, bestFive);
         return true;
@@ -276,7 +279,17 @@ int TexasHoleCards::get_card_strength(int players) {
     }
     // By hand type, for two players, three, and more.
     constexpr std::array<std::array<int, 3>, 11> kLevels{{
-        {0, 0, 0}, {3, 2, 1}, {4, 3, 2}, {5, 4, 3}, {5, 4, 4}, {5, 5, 4}, {6, 6, 5}, {6, 6, 5}, {6, 6, 5}, {6, 6, 6}, {6, 6, 6},
+        {0, 0, 0},
+        {3, 2, 1},
+        {4, 3, 2},
+        {5, 4, 3},
+        {5, 4, 4},
+        {5, 5, 4},
+        {6, 6, 5},
+        {6, 6, 5},
+        {6, 6, 5},
+        {6, 6, 6},
+        {6, 6, 6},
     }};
     const std::size_t column = players == 2 ? 0 : players == 3 ? 1 : 2;
     strength = kLevels[static_cast<std::size_t>(handType)][column];

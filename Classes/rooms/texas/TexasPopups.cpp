@@ -44,7 +44,8 @@ void TexasHelplayer::buildContentView() {
     list->jumpToStart();
 }
 
-TexasInfolayer::TexasInfolayer(const Json::Value& data) : PoppingPopup("ClassicGame/InfoLayer/TexasInfoLayer.csb") {
+TexasInfolayer::TexasInfolayer(const Json::Value& data)
+    : PoppingPopup("ClassicGame/InfoLayer/TexasInfoLayer.csb") {
     button("Button_ok")->setTitle(tr("ok"));
     closeOnTap("Button_ok");
     closeOnTap("Button_close");
@@ -94,16 +95,17 @@ TexasBuylayer::TexasBuylayer(const Json::Value& data)
     // Without a big blind or a range there is only the least buy-in.
     const bool hasSteps = bigBlind_ > 0 && bigBuyin_ > smallBuyin_;
     const int steps = hasSteps ? (bigBuyin_ - smallBuyin_) / bigBlind_ : 0;
-    affordable_ = hasSteps ? static_cast<float>(model.money - smallBuyin_) / static_cast<float>(bigBlind_) : 0;
+    affordable_ =
+        hasSteps ? static_cast<float>(model.money - smallBuyin_) / static_cast<float>(bigBlind_) : 0;
     affordable_ = std::clamp(affordable_, 0.0f, static_cast<float>(steps));
     int start = Utils::getCommonCount(kBuyPosition, kDefaultStart);
     if (static_cast<float>(start) > affordable_) start = static_cast<int>(affordable_);
     start = std::max(start, 0);
 
-    slider_ = root()->addChild(make<RangeSlider>("ClassicGame/BuyLayer/buy_slider1.png",
-                                                 "ClassicGame/BuyLayer/buy_slider2.png",
-                                                 "ClassicGame/BuyLayer/buy_slider3.png"),
-                               2);
+    slider_ = root()->addChild(
+        make<RangeSlider>("ClassicGame/BuyLayer/buy_slider1.png", "ClassicGame/BuyLayer/buy_slider2.png",
+                          "ClassicGame/BuyLayer/buy_slider3.png"),
+        2);
     slider_->setPosition(kBuySlider);
     slider_->setRange(0, static_cast<float>(steps));
     slider_->setValue(static_cast<float>(start));

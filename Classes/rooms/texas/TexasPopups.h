@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include <json/value.h>
+
+#include <cstdint>
 
 #include "rooms/common/SeatedPopups.h"
 
@@ -53,7 +53,9 @@ public:
     // The data has the tapped "seatid" view, "small_blind", "big_blind", "small_buyin", "big_buyin". A
     // dialog that is open already is returned as it is.
     explicit TexasBuylayer(const Json::Value& data);
-    static TexasBuylayer* startBuylayer(const Json::Value& data) { return openOnce<TexasBuylayer>(kSlot, data); }
+    static TexasBuylayer* startBuylayer(const Json::Value& data) {
+        return openOnce<TexasBuylayer>(kSlot, data);
+    }
     static void stopBuylayer();
 
     void setCallBakcFunction(std::function<void(int view, std::int64_t amount)> callback) {

@@ -44,7 +44,8 @@ void TexasRoom::initRoom() {
     acknowledge({SERVER_BET_SUCC_UC});
 
     for (int view = 1; view < kSeatCount; ++view) {
-        if (auto* text = seat(view).node()->findChild<Label>("Image_null/Text_invite")) text->setString(tr("invite"));
+        if (auto* text = seat(view).node()->findChild<Label>("Image_null/Text_invite"))
+            text->setString(tr("invite"));
     }
     meter_->setMaximum(TexasHoleCards::kStrongest);
     initBetButtons();

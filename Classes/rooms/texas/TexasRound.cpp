@@ -237,10 +237,12 @@ void TexasRoom::sendCommCardsAmin(Message cards) {
         delay += kCardInterval;
         Sprite* target = communityCard(index);
         const Vec2 to{communityNode_->position().x + target->position().x, communityNode_->position().y};
-        addDeckCard(panelUser_)->run(
-            act::sequence(act::delay(delay),
-                          act::spawn(act::moveTo(kCardFlightTime, to), act::scaleTo(kCardFlightTime, target->scale().x)),
-                          act::call([this, card, index] { setCommCardCallBack(card, index); }), act::removeSelf()));
+        addDeckCard(panelUser_)
+            ->run(act::sequence(act::delay(delay),
+                                act::spawn(act::moveTo(kCardFlightTime, to),
+                                           act::scaleTo(kCardFlightTime, target->scale().x)),
+                                act::call([this, card, index] { setCommCardCallBack(card, index); }),
+                                act::removeSelf()));
     }
     if (gameModel().handStrengthMeterOn == 1 && isSeated() && seat(kOwnView).isBetting())
         after(kCommunityMeterDelay, [this] { showHandStrengthMeter(); });
@@ -275,7 +277,8 @@ void TexasRoom::delayToShowEndView() {
     const int pots = static_cast<int>(json::getArray(gameEndData_, "pots").size());
     debugLog("game end potSize {}.", pots);
     for (int pot = pots - 1; pot >= 0; --pot) {
-        after(kFirstPotDelay + kPotInterval * static_cast<float>(pots - 1 - pot), [this, pot] { delayToShowPot(pot); });
+        after(kFirstPotDelay + kPotInterval * static_cast<float>(pots - 1 - pot),
+              [this, pot] { delayToShowPot(pot); });
     }
     after(kFirstPotDelay + kPotInterval * static_cast<float>(pots), [this] { delayToShowInfo(); });
 }
@@ -291,7 +294,8 @@ void TexasRoom::delayToShowPot(int potIndex) {
         if (!view) continue;
         const bool inHand = json::getInt(entry, "betting") == 1;
         if (inHand && !allFolded)
-            showPlayerCards(*view, json::get(entry, "holes"), json::getInt(entry, "card_type"), json::getInt(entry, "win"));
+            showPlayerCards(*view, json::get(entry, "holes"), json::getInt(entry, "card_type"),
+                            json::getInt(entry, "win"));
         if (inHand && json::getInt(entry, "win") == 1) {
             if (json::getMoney(entry, "stake") > json::getMoney(seat(*view).record(), "stake"))
                 updatePlayerMoney(*view, json::getMoney(entry, "money"), json::getMoney(entry, "stake"));
@@ -310,7 +314,8 @@ void TexasRoom::delayToShowPot(int potIndex) {
             showloseCardsBg(*view);
         }
         const bool split = json::getInt(entry, "pot_num") >= 2;
-        const char* word = potIndex == 0 ? (split ? "split_main_pot" : "main_pot") : (split ? "split_side_pot" : "side_pot");
+        const char* word =
+            potIndex == 0 ? (split ? "split_main_pot" : "main_pot") : (split ? "split_side_pot" : "side_pot");
         tip_.show(tr(word), kPotTipSeconds);
     }
 }
@@ -367,7 +372,8 @@ void TexasRoom::showBestFiveCards(int view, Message bestFive) {
 void TexasRoom::showloseCardsBg(int view) {
     for (const char* holder : {"Node_card", "Node_sho_card", "Node_other_show_card"}) {
         if (!seat(view).frame()->findChild(holder)) continue;
-        for (int index = 0; index < kHoleCards; ++index) markBest(cardImage(view, holder, index), false, "Panel_1");
+        for (int index = 0; index < kHoleCards; ++index)
+            markBest(cardImage(view, holder, index), false, "Panel_1");
     }
 }
 
@@ -377,7 +383,8 @@ void TexasRoom::hideCardSide() {
         if (!seat(view).isBetting()) continue;
         for (const char* holder : {"Node_card", "Node_sho_card", "Node_other_show_card"}) {
             if (!seat(view).frame()->findChild(holder)) continue;
-            for (int index = 0; index < kHoleCards; ++index) hideMarks(cardImage(view, holder, index), "Panel_1");
+            for (int index = 0; index < kHoleCards; ++index)
+                hideMarks(cardImage(view, holder, index), "Panel_1");
         }
     }
 }

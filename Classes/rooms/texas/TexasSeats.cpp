@@ -14,7 +14,8 @@ constexpr int kHoleCards = 2;
 constexpr int kCommunityCards = 5;
 constexpr float kCommunityTurnStep = 0.1f;
 constexpr int kSitVcode = 1;
-constexpr const char* kCardHolders[] = {"Node_card", "Node_sho_card", "Node_other_card", "Node_other_show_card"};
+constexpr const char* kCardHolders[] = {"Node_card", "Node_sho_card", "Node_other_card",
+                                        "Node_other_show_card"};
 
 const char* statusKey(int status) {
     switch (status) {
@@ -75,7 +76,8 @@ void TexasRoom::restoreOwnSeat(Message player, bool fromTableState) {
 }
 
 void TexasRoom::restoreSeat(int view, Message player, bool fromTableState) {
-    if (const char* key = statusKey(json::getInt(player, "seat_status"))) setOpationState(view, tr(key), true);
+    if (const char* key = statusKey(json::getInt(player, "seat_status")))
+        setOpationState(view, tr(key), true);
     SeatedRoom::restoreSeat(view, player, fromTableState);
 }
 
@@ -101,7 +103,8 @@ void TexasRoom::onPlayerSitChick(int view) {
                                                {"big_blind", bigBlind_},
                                                {"small_buyin", smallBuyin_},
                                                {"big_buyin", bigBuyin_}}))
-        ->setCallBakcFunction([this](int chosen, std::int64_t amount) { onBuylayerCallback(chosen, amount); });
+        ->setCallBakcFunction(
+            [this](int chosen, std::int64_t amount) { onBuylayerCallback(chosen, amount); });
 }
 
 void TexasRoom::onBuylayerCallback(int view, std::int64_t amount) {

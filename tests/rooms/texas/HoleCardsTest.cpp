@@ -45,8 +45,14 @@ TEST(TexasHoleCardsTest, FindsTheBestHandAndItsFiveCards) {
         {"trips in the middle", {0x0d, 0x19, 0x29, 0x39, 0x04}, TEXAS_THREE_OF_A_KIND, {9, 9, 9, 13, 4}},
         {"nothing", {0x0d, 0x1b, 0x29, 0x07, 0x34}, TEXAS_HIGH_CARD, {13, 11, 9, 7, 4}},
         // Six hearts in a row with the top face also in spades: the spade sorts first, yet the hand is royal.
-        {"royal under a spade ace", {0x31, 0x21, 0x2d, 0x2c, 0x2b, 0x2a, 0x29}, TEXAS_ROYAL_FLUSH, {14, 13, 12, 11, 10}},
-        {"straight flush under a higher suit", {0x39, 0x29, 0x28, 0x27, 0x26, 0x25, 0x24}, TEXAS_STRAIGHT_FLUSH, {9, 8, 7, 6, 5}},
+        {"royal under a spade ace",
+         {0x31, 0x21, 0x2d, 0x2c, 0x2b, 0x2a, 0x29},
+         TEXAS_ROYAL_FLUSH,
+         {14, 13, 12, 11, 10}},
+        {"straight flush under a higher suit",
+         {0x39, 0x29, 0x28, 0x27, 0x26, 0x25, 0x24},
+         TEXAS_STRAIGHT_FLUSH,
+         {9, 8, 7, 6, 5}},
         {"four cards", {0x01, 0x11, 0x21, 0x31}, 0, {}},
     };
     for (const Case& each : cases) {
@@ -108,10 +114,10 @@ TEST(TexasHoleCardsTest, TheFlopFlushStaysAFlushWithAnOffSuitTen) {
     EXPECT_EQ(cards.handType, TEXAS_FLUSH);
 }
 
-constexpr std::array<std::int64_t, 11> kFiveCardCounts{0,     1302540, 1098240, 123552, 54912, 10200,
-                                                       5108,  3744,    624,     36,     4};
-constexpr std::array<std::int64_t, 11> kSevenCardCounts{0,       23294460, 58627800, 31433400, 6461620, 6180020,
-                                                        4047644, 3473184,  224848,   37260,    4324};
+constexpr std::array<std::int64_t, 11> kFiveCardCounts{0,    1302540, 1098240, 123552, 54912, 10200,
+                                                       5108, 3744,    624,     36,     4};
+constexpr std::array<std::int64_t, 11> kSevenCardCounts{
+    0, 23294460, 58627800, 31433400, 6461620, 6180020, 4047644, 3473184, 224848, 37260, 4324};
 
 int byteOf(int card) {
     return (card / 13) << 4 | (card % 13 + 1);
