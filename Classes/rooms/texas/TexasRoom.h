@@ -89,6 +89,8 @@ private:
     void restoreOwnFaces();
     void sendCommCardsAmin(Message cards);
     void setCommCardCallBack(int card, int index);
+    // Turns a card picture to its face.
+    static void onCardActionCallBack(engine::Sprite* image, int card);
     void showHandStrengthMeter();
     bool hasEnded() const { return tableState_ == TABLE_ENDED && !gameEndData_.isNull(); }
     void delayToShowEndView();

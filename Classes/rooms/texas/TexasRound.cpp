@@ -197,7 +197,7 @@ void TexasRoom::showMyseeCards(Message holes) {
         const int card = cardAt(holes, index);
         holeCards_.add_card(card, 0);
         Sprite* image = cardImage(kOwnView, "Node_card", index);
-        image->after(kOwnTurnStep * (index + 1), [image, card] { image->setPicture(cardPicture(card)); });
+        image->after(kOwnTurnStep * (index + 1), [image, card] { onCardActionCallBack(image, card); });
     }
     if (gameModel().handStrengthMeterOn == 1) after(kHoleMeterDelay, [this] { showHandStrengthMeter(); });
 }
@@ -253,8 +253,12 @@ void TexasRoom::setCommCardCallBack(int card, int index) {
     Sprite* image = communityCard(index);
     image->setVisible(true);
     image->run(act::sequence(act::scaleTo(kCardFlightTime, 0, kCommunityScale),
-                             act::call([image, card] { image->setPicture(cardPicture(card)); }),
+                             act::call([image, card] { onCardActionCallBack(image, card); }),
                              act::scaleTo(kCardFlightTime, kCommunityScale)));
+}
+
+void TexasRoom::onCardActionCallBack(Sprite* image, int card) {
+    image->setPicture(cardPicture(card));
 }
 
 void TexasRoom::showHandStrengthMeter() {

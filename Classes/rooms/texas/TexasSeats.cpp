@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "app/DebugLog.h"
 #include "app/GameModel.h"
 #include "app/MultiLanguage.h"
 #include "app/Sound.h"
@@ -96,6 +97,7 @@ void TexasRoom::onOwnStandup(int view, Message standup) {
 // The buy-in divides by the big blind, so a seat waits for the table's limits.
 void TexasRoom::onPlayerSitChick(int view) {
     Sound::playChickEffect();
+    debugLog("onPlayerNodeChick:{} {}", view, "Image_sit");
     if (!hasTableInfo_) return;
     if (gameModel().money < smallBuyin_) return openChipsLess();
     TexasBuylayer::startBuylayer(json::object({{"seatid", view},
@@ -145,7 +147,7 @@ void TexasRoom::handler_server_table_info_uc(Message info) {
             holeCards_.add_card(card, 1);
             Sprite* image = communityCard(index);
             image->setVisible(true);
-            image->after(kCommunityTurnStep * index, [image, card] { image->setPicture(cardPicture(card)); });
+            image->after(kCommunityTurnStep * index, [image, card] { onCardActionCallBack(image, card); });
         }
     }
     setOpationSeatidId(json::getInt(info, "cur_seat"));

@@ -31,3 +31,4 @@ void tourLogin(Tour& tour);
 void tourLobby(Tour& tour);
 void tourSocial(Tour& tour);
 void tourClassicRoom(Tour& tour);
+void tourTexasRoom(Tour& tour);

@@ -26,6 +26,7 @@ int main(int argc, char** argv) try {
     tourLobby(tour);
     tourSocial(tour);
     tourClassicRoom(tour);
+    tourTexasRoom(tour);
 
     fmt::print("{} screens, {} faults\n", tour.screensSeen(), faults);
     return faults == 0 ? 0 : 1;
