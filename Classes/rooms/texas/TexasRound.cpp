@@ -25,6 +25,8 @@ constexpr float kFirstPotDelay = 1.5f;
 constexpr float kPotInterval = 2;
 constexpr int kPotTipSeconds = 3;
 constexpr float kCommunityScale = 0.81f;
+constexpr Color kBrown{0x3d, 0x26, 0x06};
+constexpr Color kCream{0xf7, 0xf1, 0xdf};
 
 int cardAt(const Json::Value& cards, int index) {
     return json::toInt(json::at(cards, index));
@@ -345,6 +347,12 @@ void TexasRoom::showPlayerCards(int view, Message holes, int cardType, int win) 
     }
     if (auto* type = group->findChild<Sprite>("Image_cardtype")) {
         type->setPicture(fmt::format("ClassicGame/Game/cardtyp{}_{}.png", cardType, win));
+        // The plate carries no words, so that the name is in the player's language.
+        if (auto* name = type->findChild<Label>("Text_type")) {
+            const bool known = cardType >= TEXAS_HIGH_CARD && cardType <= TEXAS_ROYAL_FLUSH;
+            name->setString(known ? tr(fmt::format("texas_hand_{}", cardType)) : "");
+            name->setTextColor(win == 1 ? kBrown : kCream);
+        }
         type->setVisible(true);
         type->setScale(1);
         type->run(act::sequence(act::scaleTo(0.15f, 0, 1), act::scaleTo(0.25f, 1, 1)));
