@@ -51,12 +51,6 @@ Money TexasTable::stakeOf(const Account& player) const {
     return seat < 0 ? 0 : table_[seat].stake;
 }
 
-Money TexasTable::chipsInPlay() const {
-    Money chips = 0;
-    for (int seat = 0; seat < kSeats; ++seat) chips += table_[seat].stake + table_[seat].allBet;
-    return chips;
-}
-
 void TexasTable::onMessage(Account& player, const Json::Value& message) {
     const int seat = seatOf(player);
     switch (json::getInt(message, "cmd")) {

@@ -20,8 +20,8 @@ public:
     Money bigBuyin() const { return 200 * bigBlind(); }
     // The chips the player has on the table; 0 while he stands.
     Money stakeOf(const Account& player) const;
-    // The chips on the table and in the pot, which leave it only as players cash out.
-    Money chipsInPlay() const;
+    // What the player would be told on entering now.
+    Json::Value tableInfoFor(const Account& player) const { return tableInfo(player); }
 
 private:
     struct Seat {

@@ -17,7 +17,7 @@ constexpr int kLogoutVid = 101;
 }  // namespace
 
 TexasRoom::TexasRoom()
-    : SeatedRoom({.layout = "ClassicGame/Game/TexasLayer.csb"}),
+    : SeatedRoom({.layout = "ClassicGame/Game/TexasLayer.csb", .tip = {.wait = 0.2f, .linger = 0.3f}}),
       communityNode_(panelUser_->child("FileNode_commcards")),
       raiseNode_(panelUser_->child("FileNode_raise")),
       raiseSlider_(raiseNode_->descendant<Slider>("Slider_1")),
