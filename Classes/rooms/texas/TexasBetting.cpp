@@ -73,9 +73,10 @@ void TexasRoom::handler_server_next_bet_bc(Message message) {
     minBet_ = json::getMoney(message, "min_bet");
     minRaise_ = json::getMoney(message, "min_raise");
     maxRaise_ = json::getMoney(message, "max_raise");
-    const auto view = viewOf(message);
-    if (!view) return;
-    for (const char* key : {"bet", "all_bet", "stake"}) seat(*view).set(key, json::getDouble(message, key));
+    if (const auto view = viewOf(message)) {
+        for (const char* key : {"bet", "all_bet", "stake"})
+            seat(*view).set(key, json::getDouble(message, key));
+    }
     setOpationSeatidId(json::getInt(message, "seatid"));
     if (!isMyTurn()) return;
     Sound::playEffect("Sound/turn.mp3");

@@ -75,6 +75,17 @@ TEST_F(BettingTest, TheRaisePanelStepsInBigBlindsUpToAllIn) {
     EXPECT_EQ(json::getMoney(server.last(1004), "raise_bet"), 5000);
 }
 
+TEST_F(BettingTest, RaisesBeyondThirtyTwoBitsKeepTheirAmount) {
+    seatAndDeal();
+    ownTurn(0, 3'000'000'000, 0, 9'000'000'000);
+    stage.tap("Button_raise");
+    EXPECT_EQ(text("Text_number"), GameModel::moneyAutoShowAll(3'000'000'000));
+    stage.tap("Button_raise_add");
+    stage.tap("Button_raise");
+    stage.wait(0.2f);
+    EXPECT_EQ(json::getMoney(server.last(1004), "raise_bet"), 3'000'000'100);
+}
+
 TEST_F(BettingTest, AStakeThatReachesNoRaiseGoesAllInAtOnce) {
     seatAndDeal(600);
     ownTurn(100, 600, 100, 600);
