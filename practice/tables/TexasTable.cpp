@@ -100,13 +100,23 @@ void TexasTable::onEnter(Account& player, bool isNewcomer) {
 void TexasTable::onLeave(Account& player) {
     const int seat = seatOf(player);
     if (seat < 0) return;
-    if (state_ == TABLE_PLAYING && inHand(seat)) {
-        if (turn_ == seat) return (void)act(seat, TEXAS_ACTION_FOLD, 0), cashOut(seat);
-        table_[seat].folded = true;
-        table_[seat].status = SEAT_FOLDED;
-        report(seat, TEXAS_ACTION_FOLD, 0);
-    }
+    foldOutOfTurn(seat);
     cashOut(seat);
+}
+
+// A player who goes folds his hand, in his turn or not.
+void TexasTable::foldOutOfTurn(int seat) {
+    if (state_ != TABLE_PLAYING || !inHand(seat)) return;
+    if (turn_ == seat) {
+        act(seat, TEXAS_ACTION_FOLD, 0);
+        return;
+    }
+    table_[seat].folded = true;
+    table_[seat].status = SEAT_FOLDED;
+    report(seat, TEXAS_ACTION_FOLD, 0);
+    int left = 0;
+    for (int other = 0; other < kSeats; ++other) left += inHand(other) ? 1 : 0;
+    if (left < 2) after(kPauseBetweenTurns, [this] { finish(); });
 }
 
 // The chips on the table go back to the player, and the seat is free; what he bet stays in the pot.
@@ -203,15 +213,7 @@ void TexasTable::sit(Account& player, int seat, Money stake) {
 void TexasTable::standUp(Account& player) {
     const int seat = seatOf(player);
     if (seat < 0) return send(player, json::object({{"cmd", SERVER_STANDUP_ERR}}));
-    if (state_ == TABLE_PLAYING && inHand(seat)) {
-        if (turn_ == seat) {
-            act(seat, TEXAS_ACTION_FOLD, 0);
-        } else {
-            table_[seat].folded = true;
-            table_[seat].status = SEAT_FOLDED;
-            report(seat, TEXAS_ACTION_FOLD, 0);
-        }
-    }
+    foldOutOfTurn(seat);
     cashOut(seat);
     sendToAll(json::object({{"cmd", SERVER_STANDUP_BC},
                             {"uid", player.uid},

@@ -42,6 +42,7 @@ private:
     void broadcastSeats();
     void sit(Account& player, int seat, Money stake);
     void standUp(Account& player);
+    void foldOutOfTurn(int seat);
     void cashOut(int seat);
 
     void announceHand();
