@@ -66,3 +66,40 @@ TEST_F(PopupsTest, TheNotEnoughChipsDialogLooksRight) {
 }
 
 }  // namespace
+
+namespace {
+
+class SocialTest : public TexasFixture {};
+
+TEST_F(SocialTest, TipsAndGiftsBookTheChipsOnTheTable) {
+    push(tableInfo(0, {player(kMe, 0), player(20, 2)}));
+    push(json::object({{"cmd", 4022},
+                       {"uid", 20},
+                       {"seatid", 2},
+                       {"name", "Player20"},
+                       {"tip_money", 100},
+                       {"money", 9000},
+                       {"stake", 1500}}));
+    EXPECT_EQ(text("FileNode_2/Image_betbg/Text_money"), GameModel::moneyAutoShowAll(1500));
+    push(json::object({{"cmd", 4021},
+                       {"seatid", -1},
+                       {"gift_id", 1},
+                       {"money", 1},
+                       {"stake", 1},
+                       {"target_seatid", json::array({0, 2})}}));
+    EXPECT_EQ(text("FileNode_2/Image_betbg/Text_money"), GameModel::moneyAutoShowAll(1500));
+    push(json::object({{"cmd", 4020}, {"seatid", 0}, {"money", 5000}, {"stake", 1200}}));
+    EXPECT_EQ(model.money, 5000);
+    EXPECT_EQ(text("Image_my_money_bg/Text_money"), GameModel::moneyShowAll(1200));
+}
+
+TEST_F(SocialTest, LeavingSendsTheHoldemLogout) {
+    stage.tap("Button_back");
+    stage.wait(1);
+    stage.tap("Button_exit_to_lobby");
+    stage.wait(0.3f);
+    ASSERT_EQ(server.received(1002).size(), 1u);
+    EXPECT_EQ(json::getInt(server.last(1002), "vid"), 101);
+}
+
+}  // namespace
