@@ -31,6 +31,7 @@ int main(int argc, char** argv) try {
     tourAndarBaharRoom(tour);
     tourGameResult(tour);
     tourRedBlackRoom(tour);
+    tourGameResult(tour);
     tourTexasRoom(tour);
     tourGameResult(tour);
     faults += tour.reportLayoutsNotSeen();
