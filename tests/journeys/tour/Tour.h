@@ -18,8 +18,13 @@ public:
     void look(std::string_view name, std::string_view sign);
     // Taps the button, and waits until the node is gone.
     void close(std::string_view button, std::string_view sign);
+    // Where a tap at a table closes the board that is open.
+    static constexpr engine::Vec2 kBesideTheBoard{1280, 1020};
+
     // At a table: taps the button, looks at the board it opens, and taps beside it to close it.
     void visitBoard(std::string_view button, std::string_view name, std::string_view sign);
+    // Names each packaged layout that nothing has loaded yet, and gives their number.
+    int reportLayoutsNotSeen() const;
 
 private:
     LanguageId language_;
@@ -28,7 +33,7 @@ private:
 };
 
 // The areas, in the order of main.cpp. The first ends in the lobby with nothing open, where each of the
-// others begins and ends.
+// others begins and ends; after a table, once the lobby has told what it won or cost.
 void tourLogin(Tour& tour);
 void tourLobby(Tour& tour);
 void tourSocial(Tour& tour);
@@ -36,5 +41,6 @@ void tourShop(Tour& tour);
 void tourClassicRoom(Tour& tour);
 void tourAndarBaharRoom(Tour& tour);
 void tourRedBlackRoom(Tour& tour);
+void tourTexasRoom(Tour& tour);
 // Back from a table, the lobby tells what it won or cost.
 void tourGameResult(Tour& tour);
