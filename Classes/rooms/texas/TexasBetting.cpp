@@ -160,8 +160,9 @@ void TexasRoom::setRaiseData(int delta) {
 
     auto* bubble = raiseNode_->child("Image_num_bg");
     const int spacing = static_cast<int>(raiseSlider_->size().width) / (top - 1);
+    const int along = spacing / 2 + spacing * (step - 1);
     bubble->setPosition({bubble->position().x, raiseSlider_->position().y - raiseSlider_->size().width / 2 +
-                                                   static_cast<float>(spacing / 2 + spacing * (step - 1))});
+                                                   static_cast<float>(along)});
     raiseNode_->descendant<Button>("Button_raise_red")->setEnabled(step != kFirstStep);
     raiseNode_->descendant<Button>("Button_raise_add")->setEnabled(step != top);
 

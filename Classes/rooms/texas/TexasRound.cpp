@@ -240,11 +240,12 @@ void TexasRoom::sendCommCardsAmin(Message cards) {
         Sprite* target = communityCard(index);
         const Vec2 to{communityNode_->position().x + target->position().x, communityNode_->position().y};
         addDeckCard(panelUser_)
-            ->run(act::sequence(act::delay(delay),
-                                act::spawn(act::moveTo(kCardFlightTime, to),
-                                           act::scaleTo(kCardFlightTime, target->scale().x)),
-                                act::call([this, card, index] { setCommCardCallBack(card, index); }),
-                                act::removeSelf()));
+            ->run(act::sequence(
+                act::delay(delay),
+                act::spawn(act::moveTo(kCardFlightTime, to),
+                           act::scaleTo(kCardFlightTime, target->scale().x)),
+                act::call([this, card = card, index = index] { setCommCardCallBack(card, index); }),
+                act::removeSelf()));
     }
     if (gameModel().handStrengthMeterOn == 1 && isSeated() && seat(kOwnView).isBetting())
         after(kCommunityMeterDelay, [this] { showHandStrengthMeter(); });
