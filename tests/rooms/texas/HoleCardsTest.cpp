@@ -11,6 +11,7 @@ using testing::ElementsAreArray;
 
 std::vector<int> facesOf(const std::vector<TexasCard>& cards) {
     std::vector<int> faces;
+    faces.reserve(cards.size());
     for (const TexasCard& card : cards) faces.push_back(card.face);
     return faces;
 }
@@ -143,6 +144,7 @@ TEST(TexasHoleCardsTest, EveryFiveCardHandHasItsType) {
 TEST(TexasHoleCardsTest, DISABLED_EverySevenCardHandHasItsType) {
     std::array<std::array<std::int64_t, 11>, 52> perFirst{};
     std::vector<std::thread> workers;
+    workers.reserve(perFirst.size());
     for (int first = 0; first < 52; ++first) {
         workers.emplace_back([first, &counts = perFirst[static_cast<std::size_t>(first)]] {
             TexasHoleCards cards;
