@@ -1,0 +1,233 @@
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/GameModel.h"
+#include "practice/tables/AndarBaharTable.h"
+#include "practice/tables/ClassicTable.h"
+#include "practice/tables/RedBlackTable.h"
+#include "support/PracticeApp.h"
+
+// The game connection is cut in each phase of a round, in each room. The room connects and logs in
+// again at once, and then shows the seats and the balance that the server holds.
+namespace {
+
+using practice::AndarBaharTable;
+using practice::ClassicTable;
+using practice::RedBlackTable;
+
+class RoomDrop;
+using Reach = void (*)(RoomDrop&);
+
+struct Case {
+    const char* room;
+    const char* phase;
+    Reach reach;
+};
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.room << " " << c.phase;
+}
+
+class RoomDrop : public testing::TestWithParam<Case> {
+public:
+    template <class T>
+    T& table() {
+        auto* found = dynamic_cast<T*>(app.world().rooms.tableOf(app.account()));
+        if (!found) throw std::runtime_error("not at the expected table");
+        return *found;
+    }
+
+    // Fails the test when the condition does not come in that much game time.
+    void until(const std::function<bool()>& condition, float seconds = 90) {
+        if (!app.waitUntil(condition, seconds)) ADD_FAILURE() << "the phase did not come";
+    }
+
+    void enter() {
+        const std::string_view room = GetParam().room;
+        app.signInAsGuest();
+        if (room == "classic") {
+            vid_ = GAME_REGULAR - ROOM_ID_BASE;
+            app.tapVenue(vid_);
+            app.waitFor("Text_value_1");
+            app.tap("Button_ok");
+            app.waitFor("Image_null");
+        } else if (room == "andarbahar") {
+            vid_ = GAME_ANDAR_BAHAR - ROOM_ID_BASE;
+            app.tapVenue(vid_);
+            app.waitFor("Image_sit");
+            sitAtFreeSeat(5);
+            app.waitFor("Image_my_money_bg");
+        } else {
+            vid_ = GAME_RED_BLACK - ROOM_ID_BASE;
+            app.tapVenue(vid_);
+            app.waitFor("Button_back");
+            app.tap("Button_back");  // the rules, which open on a first visit
+            app.wait(1);
+            sitAtFreeSeat(RedBlackTable::kSides);
+        }
+        ASSERT_TRUE(app.world().rooms.tableOf(app.account()));
+    }
+
+    void sitAtFreeSeat(int seats) {
+        for (int view = 0; view < seats; ++view) {
+            if (app.isShown(fmt::format("FileNode_{}/Image_frame", view))) continue;
+            app.tap(fmt::format("FileNode_{}/Image_sit", view));
+            app.wait(1);
+            return;
+        }
+        ADD_FAILURE() << "no free seat";
+    }
+
+    // The names in the seats, as shown and as the server has them.
+    std::multiset<std::string> shownSeats() const {
+        std::multiset<std::string> names;
+        for (int view = 0; view < RedBlackTable::kSides; ++view) {
+            const std::string seat = fmt::format("Panel_user/FileNode_{}", view);
+            if (app.isShown(seat + "/Image_frame")) names.insert(app.text(seat + "/Text_name"));
+        }
+        return names;
+    }
+    std::multiset<std::string> serverSeats() {
+        std::multiset<std::string> names;
+        for (const auto& [uid, seat] : app.world().rooms.tableOf(app.account())->seating()) {
+            names.insert(app.world().accounts.find(uid)->name);
+        }
+        return names;
+    }
+
+    std::string shownBalance() const {
+        return vid_ == GAME_RED_BLACK - ROOM_ID_BASE ? app.text("Panel_playerInfo/Text_money")
+                                                     : app.text("Panel_tip/Image_my_money_bg/Text_money");
+    }
+    std::string serverBalance() {
+        const auto money = app.account().money;
+        return vid_ == GAME_RED_BLACK - ROOM_ID_BASE ? GameModel::moneyAutoShowAll(money)
+                                                     : GameModel::moneyShowAll(money);
+    }
+
+    bool showsTheServersTable() {
+        return app.world().rooms.isOnline(app.account()) && shownSeats() == serverSeats() &&
+               shownBalance() == serverBalance() && gameModel().money == app.account().money;
+    }
+
+    PracticeApp app;
+    int vid_ = 0;
+};
+
+TEST_P(RoomDrop, TheTableComesBackWithTheServersSeatsAndBalance) {
+    enter();
+    if (HasFatalFailure()) return;
+    const practice::Table* before = app.world().rooms.tableOf(app.account());
+    GetParam().reach(*this);
+    if (HasFailure()) return;
+    app.shot(fmt::format("drop-{}-{}-before", GetParam().room, GetParam().phase));
+
+    ASSERT_EQ(app.dropConnections(vid_), 1);
+    EXPECT_TRUE(app.waitUntil([&] { return showsTheServersTable(); }, 10));
+    EXPECT_EQ(app.world().rooms.tableOf(app.account()), before);
+    app.shot(fmt::format("drop-{}-{}-after", GetParam().room, GetParam().phase));
+
+    // And the round goes on, to its end and the next, in step with the server.
+    app.wait(20);
+    EXPECT_TRUE(app.waitUntil([&] { return showsTheServersTable(); }, 10));
+}
+
+void classicWaiting(RoomDrop& test) {
+    test.until([&] { return test.table<ClassicTable>().state() == TABLE_WAITING; });
+}
+void classicDealing(RoomDrop& test) {
+    classicWaiting(test);
+    test.until([&] { return test.table<ClassicTable>().state() == TABLE_PLAYING; });
+    test.app.wait(0.5f);
+}
+void classicOwnTurn(RoomDrop& test) {
+    test.until([&] { return test.table<ClassicTable>().isTurnOf(test.app.account()); }, 180);
+    test.app.wait(1);
+}
+void classicShowdown(RoomDrop& test) {
+    classicDealing(test);
+    test.until([&] { return test.table<ClassicTable>().state() == TABLE_ENDED; }, 180);
+}
+void classicSettlement(RoomDrop& test) {
+    classicShowdown(test);
+    test.app.wait(3);
+}
+
+// Bets the minimum on Bahar in the first round, so that the player has something at stake.
+void abarBet(RoomDrop& test) {
+    test.until([&] { return test.app.isShown("Button_bahar"); });
+    test.app.tap("Button_bahar");
+}
+void abarWaiting(RoomDrop& test) {
+    test.until([&] { return test.table<AndarBaharTable>().state() == TABLE_WAITING; });
+}
+void abarBetting(RoomDrop& test) {
+    test.until([&] { return test.table<AndarBaharTable>().betsOpen(); });
+    test.app.wait(1);
+}
+void abarDealing(RoomDrop& test) {
+    abarBet(test);
+    test.until([&] {
+        auto& table = test.table<AndarBaharTable>();
+        return table.roundState() == ABAR_ROUND_SECOND && !table.betsOpen();
+    });
+}
+void abarShowdown(RoomDrop& test) {
+    abarBet(test);
+    test.until([&] { return test.table<AndarBaharTable>().state() == TABLE_ENDED; });
+}
+void abarSettlement(RoomDrop& test) {
+    abarShowdown(test);
+    test.app.wait(4);
+}
+
+void redBlackPhase(RoomDrop& test, int phase) {
+    test.until([&] { return test.table<RedBlackTable>().phase() == phase; });
+}
+// A chip on each area in the betting time, so that the player has something at stake.
+void redBlackBet(RoomDrop& test) {
+    redBlackPhase(test, RB_PHASE_WAITING);
+    redBlackPhase(test, RB_PHASE_BETTING);
+    test.app.wait(1);
+    test.app.tap("Button_bet_1");
+    for (const char* area : {"Panel_table/Panel_1/Panel_btn_1", "Panel_table/Panel_2/Panel_btn_2"}) {
+        test.app.tap(area);
+    }
+}
+void redBlackWaiting(RoomDrop& test) {
+    redBlackPhase(test, RB_PHASE_WAITING);
+}
+void redBlackBetting(RoomDrop& test) {
+    redBlackBet(test);
+}
+void redBlackDealing(RoomDrop& test) {
+    redBlackBet(test);
+    redBlackPhase(test, RB_PHASE_STOPPED);
+}
+void redBlackShowdown(RoomDrop& test) {
+    redBlackBet(test);
+    redBlackPhase(test, RB_PHASE_SHOWDOWN);
+}
+void redBlackSettlement(RoomDrop& test) {
+    redBlackBet(test);
+    redBlackPhase(test, RB_PHASE_END);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachRoomAndPhase, RoomDrop,
+    testing::Values(
+        Case{"classic", "waiting", classicWaiting}, Case{"classic", "dealing", classicDealing},
+        Case{"classic", "own_turn", classicOwnTurn}, Case{"classic", "showdown", classicShowdown},
+        Case{"classic", "settlement", classicSettlement}, Case{"andarbahar", "waiting", abarWaiting},
+        Case{"andarbahar", "dealing", abarDealing}, Case{"andarbahar", "betting", abarBetting},
+        Case{"andarbahar", "showdown", abarShowdown}, Case{"andarbahar", "settlement", abarSettlement},
+        Case{"redblack", "waiting", redBlackWaiting}, Case{"redblack", "dealing", redBlackDealing},
+        Case{"redblack", "betting", redBlackBetting}, Case{"redblack", "showdown", redBlackShowdown},
+        Case{"redblack", "settlement", redBlackSettlement}),
+    [](const testing::TestParamInfo<Case>& info) {
+        return fmt::format("{}_{}", info.param.room, info.param.phase);
+    });
+
+}  // namespace
