@@ -1,8 +1,12 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <set>
 
+#include "Utils/Json.h"
 #include "app/GameModel.h"
 #include "practice/tables/AndarBaharTable.h"
 #include "practice/tables/ClassicTable.h"
@@ -229,5 +233,60 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Case>& info) {
         return fmt::format("{}_{}", info.param.room, info.param.phase);
     });
+
+// A port of this machine where nothing listens, for as long as it lives.
+class ClosedPort {
+public:
+    ClosedPort() : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        ::bind(socket_, reinterpret_cast<sockaddr*>(&address), size);
+        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
+        number_ = ntohs(address.sin_port);
+    }
+    ~ClosedPort() { ::close(socket_); }
+    int number() const { return number_; }
+
+private:
+    int socket_;
+    int number_ = 0;
+};
+
+void setGamePort(int vid, int port) {
+    for (Json::Value& venue : gameModel().venueConf) {
+        if (json::getInt(venue, "vid") == vid) venue["port"] = port;
+    }
+}
+
+// The room tries once to connect again; when that fails it stays as it is, without a connection, until
+// the player leaves it.
+TEST(FailedReconnect, IsNotRetriedAndTheMenuStillLeadsToTheLobby) {
+    PracticeApp app;
+    app.signInAsGuest();
+    const int vid = GAME_REGULAR - ROOM_ID_BASE;
+    app.tapVenue(vid);
+    app.waitFor("Text_value_1");
+    app.tap("Button_ok");
+    app.waitFor("Image_null");
+    const int port = app.world().ports[vid];
+
+    {
+        const ClosedPort closed;
+        setGamePort(vid, closed.number());
+        ASSERT_EQ(app.dropConnections(vid), 1);
+        app.wait(2);
+    }
+    setGamePort(vid, port);
+    app.wait(10);
+    EXPECT_FALSE(app.world().rooms.isOnline(app.account()));
+    EXPECT_TRUE(app.isShown("Panel_btn/Button_back"));
+
+    app.tap("Panel_btn/Button_back");
+    app.waitFor("Button_exit_to_lobby");
+    app.tap("Button_exit_to_lobby");
+    app.waitFor("Button_HeadBtn");
+}
 
 }  // namespace
