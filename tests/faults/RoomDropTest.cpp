@@ -234,6 +234,24 @@ INSTANTIATE_TEST_SUITE_P(
         return fmt::format("{}_{}", info.param.room, info.param.phase);
     });
 
+// The broadcast channel, cut in the lobby and at a table, logs in again at once.
+TEST(BroadcastDrop, ComesBackInTheLobbyAndAtATable) {
+    PracticeApp app;
+    app.signInAsGuest();
+    const auto online = [&] { return app.world().broadcast.isOnline(app.account()); };
+    ASSERT_TRUE(app.waitUntil(online, 5));
+    ASSERT_EQ(app.dropConnections(practice::kBroadcastVid), 1);
+    EXPECT_FALSE(online());
+    EXPECT_TRUE(app.waitUntil(online, 5));
+
+    app.tapVenue(GAME_ANDAR_BAHAR - ROOM_ID_BASE);
+    app.waitFor("Image_sit");
+    ASSERT_TRUE(app.waitUntil(online, 5));
+    ASSERT_EQ(app.dropConnections(practice::kBroadcastVid), 1);
+    EXPECT_TRUE(app.waitUntil(online, 5));
+    EXPECT_TRUE(app.world().rooms.isOnline(app.account())) << "the table's connection is another";
+}
+
 // A port of this machine where nothing listens, for as long as it lives.
 class ClosedPort {
 public:
