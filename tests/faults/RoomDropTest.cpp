@@ -111,9 +111,33 @@ public:
                                                      : GameModel::moneyShowAll(money);
     }
 
+    // At Red/Black the player's own stake on each area too.
+    bool showsTheStakes() {
+        if (vid_ != GAME_RED_BLACK - ROOM_ID_BASE) return true;
+        const auto stakes = table<RedBlackTable>().stakesOf(app.account());
+        for (size_t area = 0; area < stakes.size(); ++area) {
+            const std::string shown =
+                app.text(fmt::format("Panel_table_money/Panel_{}/Image_my_money_bg/Text_money", area + 1));
+            if (shown != GameModel::moneyAutoShowAll(stakes[area])) return false;
+        }
+        return true;
+    }
+
     bool showsTheServersTable() {
         return app.world().rooms.isOnline(app.account()) && shownSeats() == serverSeats() &&
-               shownBalance() == serverBalance() && gameModel().money == app.account().money;
+               shownBalance() == serverBalance() && gameModel().money == app.account().money &&
+               showsTheStakes();
+    }
+
+    // The room handles one message a tick, so it may lag the server for a moment, but then it has to
+    // agree for good.
+    bool keepsShowingTheServersTable() {
+        if (!app.waitUntil([&] { return showsTheServersTable(); }, 10)) return false;
+        for (int frame = 0; frame < 60; ++frame) {
+            app.step();
+            if (!app.waitUntil([&] { return showsTheServersTable(); }, 0.5f)) return false;
+        }
+        return true;
     }
 
     PracticeApp app;
@@ -129,13 +153,14 @@ TEST_P(RoomDrop, TheTableComesBackWithTheServersSeatsAndBalance) {
     app.shot(fmt::format("drop-{}-{}-before", GetParam().room, GetParam().phase));
 
     ASSERT_EQ(app.dropConnections(vid_), 1);
-    EXPECT_TRUE(app.waitUntil([&] { return showsTheServersTable(); }, 10));
+    EXPECT_TRUE(app.waitUntil([&] { return app.world().rooms.isOnline(app.account()); }, 5));
+    EXPECT_TRUE(keepsShowingTheServersTable());
     EXPECT_EQ(app.world().rooms.tableOf(app.account()), before);
     app.shot(fmt::format("drop-{}-{}-after", GetParam().room, GetParam().phase));
 
     // And the round goes on, to its end and the next, in step with the server.
     app.wait(20);
-    EXPECT_TRUE(app.waitUntil([&] { return showsTheServersTable(); }, 10));
+    EXPECT_TRUE(keepsShowingTheServersTable());
 }
 
 void classicWaiting(RoomDrop& test) {
