@@ -111,8 +111,14 @@ public:
                                                      : GameModel::moneyShowAll(money);
     }
 
-    // At Red/Black the player's own stake on each area too.
+    // The pot of a classic round under way, and at Red/Black the player's own stake on each area.
     bool showsTheStakes() {
+        if (vid_ == GAME_REGULAR - ROOM_ID_BASE) {
+            const auto& classic = table<ClassicTable>();
+            return classic.state() != TABLE_PLAYING ||
+                   app.text("Panel_tip/Image_other_money_bg/Text_money") ==
+                       GameModel::moneyAutoShowAll(classic.pot());
+        }
         if (vid_ != GAME_RED_BLACK - ROOM_ID_BASE) return true;
         const auto stakes = table<RedBlackTable>().stakesOf(app.account());
         for (size_t area = 0; area < stakes.size(); ++area) {
@@ -129,13 +135,13 @@ public:
                showsTheStakes();
     }
 
-    // The room handles one message a tick, so it may lag the server for a moment, but then it has to
-    // agree for good.
+    // The room handles one message a tick and lets its chips fly before it counts them, so it may lag
+    // the server for a moment, but it has to catch up each time.
     bool keepsShowingTheServersTable() {
         if (!app.waitUntil([&] { return showsTheServersTable(); }, 10)) return false;
         for (int frame = 0; frame < 60; ++frame) {
             app.step();
-            if (!app.waitUntil([&] { return showsTheServersTable(); }, 0.5f)) return false;
+            if (!app.waitUntil([&] { return showsTheServersTable(); }, 3)) return false;
         }
         return true;
     }
