@@ -283,6 +283,34 @@ TEST(BroadcastDrop, ComesBackInTheLobbyAndAtATable) {
     EXPECT_TRUE(app.world().rooms.isOnline(app.account())) << "the table's connection is another";
 }
 
+// The connection drops as the player leaves the table: before the server has heard of it, or in the
+// seconds before the lobby comes. The server lets the player go all the same; the parameter counts the
+// frames from the tap to the drop.
+class ExitDrop : public testing::TestWithParam<int> {};
+TEST_P(ExitDrop, TheServerStillLetsThePlayerGo) {
+    PracticeApp app;
+    app.signInAsGuest();
+    const int vid = GAME_REGULAR - ROOM_ID_BASE;
+    app.tapVenue(vid);
+    app.waitFor("Text_value_1");
+    app.tap("Button_ok");
+    app.waitFor("Image_null");
+    app.wait(2);
+
+    app.tap("Panel_btn/Button_back");
+    app.waitFor("Button_exit_to_lobby");
+    app.tap("Button_exit_to_lobby");
+    for (int i = 0; i < GetParam(); ++i) app.step();
+    EXPECT_EQ(app.dropConnections(vid), 1);
+    app.waitFor("Button_HeadBtn");
+    const practice::Money money = app.account().money;
+    app.wait(60);
+    EXPECT_EQ(app.world().rooms.tableOf(app.account()), nullptr);
+    EXPECT_EQ(app.account().money, money);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtSomeFrame, ExitDrop, testing::Values(0, 2, 45, 85));
+
 // A port of this machine where nothing listens, for as long as it lives.
 class ClosedPort {
 public:
