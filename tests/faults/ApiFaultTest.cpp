@@ -1,7 +1,10 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "app/GameTypes.h"
 #include "engine/services/Settings.h"
 #include "net/Api.h"
+#include "practice/Table.h"
 #include "support/BridgeRecorder.h"
 #include "support/PracticeApp.h"
 
@@ -121,5 +124,35 @@ INSTANTIATE_TEST_SUITE_P(EachScreen, ScreenFault,
                              const Fault fault = std::get<1>(info.param);
                              return tag + (fault == Fault::None ? "Answered" : nameOf(fault));
                          });
+
+// The server ends the player's stay while a request from the table is out: the answer comes to the
+// lobby, which it must leave as it is.
+TEST(TableClosedUnderARequest, TheAnswerStillCountsAndLeavesTheLobbyFree) {
+    PracticeApp app;
+    app.signInAsGuest();
+    app.tapVenue(GAME_REGULAR - ROOM_ID_BASE);
+    app.waitFor("Text_value_1");
+    app.tap("Button_ok");
+    app.waitFor("Image_null");
+    app.wait(2);
+    const int view = app.isShown("FileNode_1/Image_frame") ? 1 : 2;
+    app.tap(fmt::format("FileNode_{}/Image_frame", view));
+    app.waitFor("Button_addboddy");
+
+    app.holdRequests(true);
+    app.tap("Button_addboddy");
+    ASSERT_TRUE(api::isPending("FriendsAdd"));
+    practice::Table* table = app.world().rooms.tableOf(app.account());
+    table->leave(app.account(), practice::Leaving::kIdle);
+    app.waitFor("Button_HeadBtn");
+    BridgeRecorder::clear();
+    app.holdRequests(false);
+    EXPECT_TRUE(app.waitUntil([&] { return !api::isPending("FriendsAdd"); }, 5));
+    app.wait(1);
+    EXPECT_FALSE(app.isShown("loadingview"));
+    EXPECT_THAT(BridgeRecorder::toasts(), ElementsAre("Add friend success"));
+    app.tap("Button_feedback");
+    app.waitFor("Button_close");
+}
 
 }  // namespace
