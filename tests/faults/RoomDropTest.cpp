@@ -1,5 +1,5 @@
 #include <fmt/core.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -8,9 +8,11 @@
 
 #include "Utils/Json.h"
 #include "app/GameModel.h"
+#include "app/MultiLanguage.h"
 #include "practice/tables/AndarBaharTable.h"
 #include "practice/tables/ClassicTable.h"
 #include "practice/tables/RedBlackTable.h"
+#include "support/BridgeRecorder.h"
 #include "support/PracticeApp.h"
 
 // The game connection is cut in each phase of a round, in each room. The room connects and logs in
@@ -310,6 +312,33 @@ TEST_P(ExitDrop, TheServerStillLetsThePlayerGo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtSomeFrame, ExitDrop, testing::Values(0, 2, 45, 85));
+
+// The connection drops while the room is being entered, some frames after the tap. The entry either
+// gives up for the lobby with the network message or reaches the table, which then logs in again.
+class EntryDrop : public testing::TestWithParam<int> {};
+
+TEST_P(EntryDrop, EndsInTheLobbyOrAtTheTableAndNeverHangs) {
+    PracticeApp app;
+    app.signInAsGuest();
+    const int vid = GAME_ANDAR_BAHAR - ROOM_ID_BASE;
+    app.tapVenue(vid);
+    for (int frame = 0; frame < GetParam(); ++frame) app.step();
+    app.dropConnections(vid);
+    const auto atTable = [&] {
+        return app.world().rooms.isOnline(app.account()) && app.isShown("Image_sit");
+    };
+    const auto inLobby = [&] { return app.isShown("Button_HeadBtn"); };
+    BridgeRecorder::clear();
+    ASSERT_TRUE(app.waitUntil([&] { return atTable() || inLobby(); }, 30));
+    if (inLobby()) {
+        EXPECT_THAT(BridgeRecorder::toasts(), testing::Contains(tr("network_err")));
+    }
+    app.wait(1);
+    EXPECT_FALSE(app.isShown("loadingview"));
+}
+
+// Before the login has gone out, and after the table has come.
+INSTANTIATE_TEST_SUITE_P(AtSomeFrame, EntryDrop, testing::Values(0, 3, 6, 9, 30));
 
 // A port of this machine where nothing listens, for as long as it lives.
 class ClosedPort {
