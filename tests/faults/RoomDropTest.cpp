@@ -12,6 +12,7 @@
 #include "practice/tables/AndarBaharTable.h"
 #include "practice/tables/ClassicTable.h"
 #include "practice/tables/RedBlackTable.h"
+#include "practice/tables/TexasTable.h"
 #include "support/BridgeRecorder.h"
 #include "support/PracticeApp.h"
 
@@ -22,6 +23,7 @@ namespace {
 using practice::AndarBaharTable;
 using practice::ClassicTable;
 using practice::RedBlackTable;
+using practice::TexasTable;
 
 class RoomDrop;
 using Reach = void (*)(RoomDrop&);
@@ -65,6 +67,15 @@ public:
             app.waitFor("Image_sit");
             sitAtFreeSeat(5);
             app.waitFor("Image_my_money_bg");
+        } else if (room == "texas") {
+            vid_ = GAME_TEXAS - ROOM_ID_BASE;
+            app.tapVenue(vid_);
+            app.waitFor("FileNode_commcards");
+            app.wait(2);
+            sitAtFreeSeat(5);
+            app.waitFor("Text_stake");
+            app.tap("Button_ok");  // the least buy-in
+            app.wait(1);
         } else {
             vid_ = GAME_RED_BLACK - ROOM_ID_BASE;
             app.tapVenue(vid_);
@@ -108,6 +119,10 @@ public:
                                                      : app.text("Panel_tip/Image_my_money_bg/Text_money");
     }
     std::string serverBalance() {
+        // At hold'em the chips brought to the table.
+        if (vid_ == GAME_TEXAS - ROOM_ID_BASE) {
+            return GameModel::moneyShowAll(table<TexasTable>().stakeOf(app.account()));
+        }
         const auto money = app.account().money;
         return vid_ == GAME_RED_BLACK - ROOM_ID_BASE ? GameModel::moneyAutoShowAll(money)
                                                      : GameModel::moneyShowAll(money);
@@ -220,6 +235,27 @@ void abarSettlement(RoomDrop& test) {
     test.app.wait(4);
 }
 
+void texasWaiting(RoomDrop& test) {
+    test.until([&] { return test.table<TexasTable>().state() == TABLE_WAITING; });
+}
+void texasDealing(RoomDrop& test) {
+    texasWaiting(test);
+    test.until([&] { return test.table<TexasTable>().state() == TABLE_PLAYING; });
+    test.app.wait(0.5f);
+}
+void texasOwnTurn(RoomDrop& test) {
+    test.until([&] { return test.table<TexasTable>().isTurnOf(test.app.account()); }, 180);
+    test.app.wait(1);
+}
+void texasShowdown(RoomDrop& test) {
+    texasDealing(test);
+    test.until([&] { return test.table<TexasTable>().state() == TABLE_ENDED; }, 180);
+}
+void texasSettlement(RoomDrop& test) {
+    texasShowdown(test);
+    test.app.wait(3);
+}
+
 void redBlackPhase(RoomDrop& test, int phase) {
     test.until([&] { return test.table<RedBlackTable>().phase() == phase; });
 }
@@ -252,20 +288,23 @@ void redBlackSettlement(RoomDrop& test) {
     redBlackPhase(test, RB_PHASE_END);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EachRoomAndPhase, RoomDrop,
-    testing::Values(
-        Case{"classic", "waiting", classicWaiting}, Case{"classic", "dealing", classicDealing},
-        Case{"classic", "own_turn", classicOwnTurn}, Case{"classic", "showdown", classicShowdown},
-        Case{"classic", "settlement", classicSettlement}, Case{"andarbahar", "waiting", abarWaiting},
-        Case{"andarbahar", "dealing", abarDealing}, Case{"andarbahar", "betting", abarBetting},
-        Case{"andarbahar", "showdown", abarShowdown}, Case{"andarbahar", "settlement", abarSettlement},
-        Case{"redblack", "waiting", redBlackWaiting}, Case{"redblack", "dealing", redBlackDealing},
-        Case{"redblack", "betting", redBlackBetting}, Case{"redblack", "showdown", redBlackShowdown},
-        Case{"redblack", "settlement", redBlackSettlement}),
-    [](const testing::TestParamInfo<Case>& info) {
-        return fmt::format("{}_{}", info.param.room, info.param.phase);
-    });
+const Case kCases[] = {
+    {"classic", "waiting", classicWaiting},       {"classic", "dealing", classicDealing},
+    {"classic", "own_turn", classicOwnTurn},      {"classic", "showdown", classicShowdown},
+    {"classic", "settlement", classicSettlement}, {"andarbahar", "waiting", abarWaiting},
+    {"andarbahar", "dealing", abarDealing},       {"andarbahar", "betting", abarBetting},
+    {"andarbahar", "showdown", abarShowdown},     {"andarbahar", "settlement", abarSettlement},
+    {"texas", "waiting", texasWaiting},           {"texas", "dealing", texasDealing},
+    {"texas", "own_turn", texasOwnTurn},          {"texas", "showdown", texasShowdown},
+    {"texas", "settlement", texasSettlement},     {"redblack", "waiting", redBlackWaiting},
+    {"redblack", "dealing", redBlackDealing},     {"redblack", "betting", redBlackBetting},
+    {"redblack", "showdown", redBlackShowdown},   {"redblack", "settlement", redBlackSettlement},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachRoomAndPhase, RoomDrop, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             return fmt::format("{}_{}", info.param.room, info.param.phase);
+                         });
 
 // The broadcast channel, cut in the lobby and at a table, logs in again at once.
 TEST(BroadcastDrop, ComesBackInTheLobbyAndAtATable) {
