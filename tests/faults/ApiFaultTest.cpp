@@ -37,6 +37,30 @@ TEST_P(SignInFault, LeavesTheLoginScreenFreeWithTheNetworkMessageAndSignsInOnceT
     app.waitFor("Button_HeadBtn");
 }
 
+// The sign-in is answered but the configuration that follows it is not: the chain ends there, with the
+// network message, and the next tap runs it again.
+TEST_P(SignInFault, FailingAtTheConfigurationAfterTheSignInLeavesTheLoginScreenFree) {
+    PracticeApp app;
+    if (engine::settings::getInt("cur_language", -1) == -1) app.chooseLanguage(LANG_ENGLISH);
+    app.waitFor("Button_guest");
+    BridgeRecorder::clear();
+    app.holdRequests(true);
+    app.tap("Button_guest");
+    ASSERT_TRUE(api::isPending("LoginVisit"));
+    app.holdRequests(false);
+    ASSERT_TRUE(app.waitUntil([&] { return api::isPending("SysConfig"); }, 2));
+    app.breakApi(GetParam());
+    EXPECT_TRUE(app.waitUntil([&] { return !api::isPending("SysConfig"); }, 5));
+    app.breakApi(Fault::None);
+    app.wait(1);
+    EXPECT_FALSE(app.isShown("loadingview"));
+    EXPECT_TRUE(app.isShown("Button_guest"));
+    EXPECT_THAT(BridgeRecorder::toasts(), ElementsAre("Network is unreachable"));
+
+    app.tap("Button_guest");
+    app.waitFor("Button_HeadBtn");
+}
+
 INSTANTIATE_TEST_SUITE_P(DownOrStalled, SignInFault, testing::Values(Fault::Down, Fault::Stalls),
                          [](const auto& info) { return nameOf(info.param); });
 
