@@ -25,6 +25,8 @@ using practice::ClassicTable;
 using practice::RedBlackTable;
 using practice::TexasTable;
 
+constexpr int kPrivateGroup = 103;
+
 class RoomDrop;
 using Reach = void (*)(RoomDrop&);
 
@@ -60,6 +62,14 @@ public:
             app.tapVenue(vid_);
             app.waitFor("Text_value_1");
             app.tap("Button_ok");
+            app.waitFor("Image_null");
+        } else if (room == "private") {
+            vid_ = GAME_PRIVATE_REGULAR - ROOM_ID_BASE;
+            app.tapVenue(kPrivateGroup);
+            app.waitFor("Button_create");
+            app.tap("Button_create");
+            app.waitFor("Button_new_create");
+            app.tap("Button_new_create");
             app.waitFor("Image_null");
         } else if (room == "andarbahar") {
             vid_ = GAME_ANDAR_BAHAR - ROOM_ID_BASE;
@@ -130,7 +140,7 @@ public:
 
     // The pot of a classic round under way, and at Red/Black the player's own stake on each area.
     bool showsTheStakes() {
-        if (vid_ == GAME_REGULAR - ROOM_ID_BASE) {
+        if (vid_ == GAME_REGULAR - ROOM_ID_BASE || vid_ == GAME_PRIVATE_REGULAR - ROOM_ID_BASE) {
             const auto& classic = table<ClassicTable>();
             return classic.state() != TABLE_PLAYING ||
                    app.text("Panel_tip/Image_other_money_bg/Text_money") ==
@@ -291,7 +301,8 @@ void redBlackSettlement(RoomDrop& test) {
 const Case kCases[] = {
     {"classic", "waiting", classicWaiting},       {"classic", "dealing", classicDealing},
     {"classic", "own_turn", classicOwnTurn},      {"classic", "showdown", classicShowdown},
-    {"classic", "settlement", classicSettlement}, {"andarbahar", "waiting", abarWaiting},
+    {"classic", "settlement", classicSettlement}, {"private", "dealing", classicDealing},
+    {"private", "own_turn", classicOwnTurn},      {"andarbahar", "waiting", abarWaiting},
     {"andarbahar", "dealing", abarDealing},       {"andarbahar", "betting", abarBetting},
     {"andarbahar", "showdown", abarShowdown},     {"andarbahar", "settlement", abarSettlement},
     {"texas", "waiting", texasWaiting},           {"texas", "dealing", texasDealing},
