@@ -25,9 +25,11 @@ int main(int argc, char** argv) try {
     tourLogin(tour);
     tourLobby(tour);
     tourSocial(tour);
+    tourShop(tour);
     tourClassicRoom(tour);
     tourAndarBaharRoom(tour);
     tourRedBlackRoom(tour);
+    tourGameResult(tour);
 
     fmt::print("{} screens, {} faults\n", tour.screensSeen(), faults);
     return faults == 0 ? 0 : 1;
