@@ -6,6 +6,7 @@
 #include "rooms/andarbahar/AbarRoom.h"
 #include "rooms/classic/Room.h"
 #include "rooms/redblack/RedBlackRoom.h"
+#include "rooms/texas/TexasRoom.h"
 
 engine::Scene* createRoomScene(int gameId) {
     static const std::map<int, engine::Scene* (*)()> kRooms = {
@@ -18,6 +19,7 @@ engine::Scene* createRoomScene(int gameId) {
         {GAME_PRIVATE_JOKER, Room::scene},
         {GAME_ANDAR_BAHAR, AbarRoom::scene},
         {GAME_RED_BLACK, RedBlackRoom::CreateScene},
+        {GAME_TEXAS, TexasRoom::scene},
     };
     const auto room = kRooms.find(gameId);
     return room == kRooms.end() ? nullptr : room->second();

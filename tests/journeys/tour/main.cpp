@@ -29,6 +29,7 @@ int main(int argc, char** argv) try {
     tourClassicRoom(tour);
     tourAndarBaharRoom(tour);
     tourRedBlackRoom(tour);
+    tourTexasRoom(tour);
     tourGameResult(tour);
 
     fmt::print("{} screens, {} faults\n", tour.screensSeen(), faults);
