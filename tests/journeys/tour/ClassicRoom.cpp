@@ -100,4 +100,5 @@ void tourClassicRoom(Tour& tour) {
     visitBoard(tour, "Button_how", "classic-rules", "ListView_right");
     tour.tap("Button_exit_to_lobby");
     tour.waitFor("Button_HeadBtn");
+    dismissGameResult(tour);
 }

@@ -44,6 +44,14 @@ void privateTables(Tour& tour) {
     tour.waitFor("Button_HeadBtn");
 }
 
+// The first return to the lobby after the privacy terms offers the day's login bonus; the shop's part of
+// the tour opens it again.
+void offeredBonus(Tour& tour) {
+    tour.waitFor("Button_collect");
+    tour.pressBack();
+    tour.wait(1);
+}
+
 void registration(Tour& tour) {
     tour.tap("Button_setting");
     tour.waitFor("Button_register");
@@ -74,4 +82,5 @@ void tourLobby(Tour& tour) {
     exitQuestion(tour);
     variants(tour);
     privateTables(tour);
+    offeredBonus(tour);
 }

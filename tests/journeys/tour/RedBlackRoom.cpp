@@ -43,4 +43,5 @@ void tourRedBlackRoom(Tour& tour) {
     tour.look("redblack-menu", "Button_standup");
     tour.tap("Button_exit_to_lobby");
     tour.waitFor("Button_HeadBtn");
+    dismissGameResult(tour);
 }

@@ -100,6 +100,8 @@ void atTable(Tour& tour) {
     tour.waitFor("Button_exit_to_lobby");
     tour.tap("Button_exit_to_lobby");
     tour.waitFor("Button_HeadBtn");
+    // A round began while the table was looked at, and the lobby tells what its boot cost.
+    dismissGameResult(tour);
 }
 
 }  // namespace

@@ -37,3 +37,5 @@ void tourRedBlackRoom(Tour& tour);
 void tourTexasRoom(Tour& tour);
 // Back from a table, the lobby tells what it won or cost.
 void tourGameResult(Tour& tour);
+// Closes that message, for the next area to begin with nothing open.
+void dismissGameResult(Tour& tour);
