@@ -72,5 +72,4 @@ void tourAndarBaharRoom(Tour& tour) {
     visitBoard(tour, "Button_how", "abar-rules", "ListView_right");
     tour.tap("Button_exit_to_lobby");
     tour.waitFor("Button_HeadBtn");
-    dismissGameResult(tour);
 }

@@ -1,4 +1,5 @@
 #include "Tour.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -44,12 +45,12 @@ void privateTables(Tour& tour) {
     tour.waitFor("Button_HeadBtn");
 }
 
-// The first return to the lobby after the privacy terms offers the day's login bonus; the shop's part of
-// the tour opens it again.
-void offeredBonus(Tour& tour) {
-    tour.waitFor("Button_collect");
+// The first lobby after the privacy consent offers today's login reward.
+void bonusOffer(Tour& tour) {
+    tour.look("login-bonus-offer", "Button_collect");
     tour.pressBack();
-    tour.wait(1);
+    if (!tour.waitUntil([&] { return !tour.isShown("Button_collect"); }, 10))
+        engine::reportMissing("way to close", "Button_collect");
 }
 
 void registration(Tour& tour) {
@@ -82,5 +83,5 @@ void tourLobby(Tour& tour) {
     exitQuestion(tour);
     variants(tour);
     privateTables(tour);
-    offeredBonus(tour);
+    bonusOffer(tour);
 }

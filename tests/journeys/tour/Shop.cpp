@@ -96,8 +96,3 @@ void tourGameResult(Tour& tour) {
     tour.look("game-result", "Text_value");
     tour.close("Button_close", "Text_value");
 }
-
-void dismissGameResult(Tour& tour) {
-    tour.waitFor("Text_value");
-    tour.close("Button_close", "Text_value");
-}

@@ -100,8 +100,6 @@ void atTable(Tour& tour) {
     tour.waitFor("Button_exit_to_lobby");
     tour.tap("Button_exit_to_lobby");
     tour.waitFor("Button_HeadBtn");
-    // A round began while the table was looked at, and the lobby tells what its boot cost.
-    dismissGameResult(tour);
 }
 
 }  // namespace
@@ -120,4 +118,5 @@ void tourSocial(Tour& tour) {
     tour.pressBack();
     tour.wait(1);
     atTable(tour);
+    tourGameResult(tour);
 }
