@@ -21,6 +21,8 @@ public:
     void advance(double seconds);
 
     void send(const Account& player, const Json::Value& message) { players_.send(player.uid, message); }
+    // Whether the player is logged in to a game's server.
+    bool isOnline(const Account& player) const { return players_.isOnline(player.uid); }
 
     // A new table; its id is chosen here.
     Table& open(TableSetup setup);

@@ -79,6 +79,11 @@ bool Server::pump() {
     return true;
 }
 
+int Server::dropConnections(int vid) {
+    const std::scoped_lock lock(parts_->mutex);
+    return parts_->sockets.drop(vid);
+}
+
 World& Server::world() {
     return parts_->world;
 }

@@ -34,6 +34,9 @@ public:
     void advance(double seconds);
     // Serves the game sockets until none has anything to do, without waiting. False if none had.
     bool pump();
+    // Cuts every connection to a game's server (or the broadcast server, 0), as a failing network
+    // would; the clients may connect again. Tells how many there were.
+    int dropConnections(int vid);
     // For a test to arrange and inspect: only without start(), and while no request is out.
     World& world();
 

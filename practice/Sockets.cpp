@@ -41,6 +41,9 @@ public:
         return size > 0;
     }
 
+    int vid() const { return connection_.vid; }
+    void close() { socket_.close(error_); }
+
     bool write() {
         for (const Json::Value& message : std::exchange(connection_.outbox, {}))
             unsent_ += frame::encode(message);
@@ -94,6 +97,15 @@ bool Sockets::serve() {
     for (Client& client : clients) busy |= client.read();
     for (Client& client : clients) busy |= client.write();
     return clients.remove_if(std::mem_fn(&Client::isGone)) > 0 || busy;
+}
+
+int Sockets::drop(int vid) {
+    const auto dropped = state_->clients.remove_if([vid](Client& client) {
+        if (client.vid() != vid) return false;
+        client.close();
+        return true;
+    });
+    return static_cast<int>(dropped);
 }
 
 }  // namespace practice

@@ -15,6 +15,8 @@ public:
 
     // Accepts, reads and writes whatever is ready. False when nothing was.
     bool serve();
+    // Closes the sockets of the service's clients, as a failing network would. Tells how many.
+    int drop(int vid);
 
 private:
     struct State;

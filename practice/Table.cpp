@@ -29,6 +29,14 @@ bool Table::hasRoom() const {
     return visits_.size() < kPlaces;
 }
 
+std::map<int, int> Table::seating() const {
+    std::map<int, int> seats;
+    for (const Visit& visit : visits_) {
+        if (const int seat = seatOf(*visit.player); seat >= 0) seats[visit.player->uid] = seat;
+    }
+    return seats;
+}
+
 void Table::enter(Account& player) {
     const bool isNewcomer = !has(player);
     if (isNewcomer) visits_.push_back({&player});

@@ -2,6 +2,7 @@
 
 #include <json/value.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
     bool has(const Account& player) const;
     bool hasHumans() const;
     virtual bool hasRoom() const;
+    // The seat of each seated player, by uid.
+    std::map<int, int> seating() const;
 
     // For a player who is present already this is a return after a lost connection.
     void enter(Account& player);

@@ -64,15 +64,18 @@ void writeManifest(const Package& package, const fs::path& output) {
     writeFile(lines, output / kManifest);
 }
 
-// Leaves only the files that the package would make again just as they are.
+// Of the files that an earlier run made, leaves only those that the package would make again just as they
+// are. Anything else in the folder, such as the build's own files beside the assets, is not ours to remove.
 void removeOutdated(const Package& package, const fs::path& output) {
     const Manifest manifest = readManifest(output);
     std::vector<fs::path> outdated;
     for (const auto& entry : fs::recursive_directory_iterator(output)) {
         const std::string name = entry.path().lexically_relative(output);
+        const bool isOurs =
+            manifest.contains(name) || entry.path().filename().string().starts_with(".draft-");
         const bool isCurrent = package.contains(name) && manifest.contains(name) &&
                                manifest.at(name) == fingerprint(package.at(name));
-        if (!isCurrent && !entry.is_directory() && name != kManifest) outdated.push_back(entry);
+        if (isOurs && !isCurrent && !entry.is_directory()) outdated.push_back(entry);
     }
     for (const auto& path : outdated) fs::remove(path);
 }

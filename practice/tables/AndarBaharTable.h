@@ -23,6 +23,9 @@ public:
     Money maximumBet() const { return 100 * setup().boot; }
     Money maximumPayout() const { return 1000 * setup().boot; }
     Money minimumChips() const { return 10 * setup().boot; }
+    TableState state() const { return state_; }
+    int roundState() const { return roundState_; }
+    bool betsOpen() const { return betsOpen_; }
 
 private:
     struct Hand {

@@ -15,6 +15,8 @@ public:
     void onMessage(Account& player, const Json::Value& message) override;
 
     Money pot() const { return pot_; }
+    TableState state() const { return state_; }
+    bool isTurnOf(const Account& player) const { return turnOpen_ && seats_[turn_] == &player; }
 
 private:
     struct Hand {

@@ -132,6 +132,8 @@ void RedBlackTable::addHands(Json::Value& message) const {
 }
 
 Json::Value RedBlackTable::tableInfo(const Account& player) const {
+    Json::Value own = recordOf(player);
+    own["bet_money"] = json::array(stakesOf(player));
     Json::Value seated = json::array();
     for (const Account* each : sides_) {
         if (each) seated.append(recordOf(*each));
@@ -149,7 +151,7 @@ Json::Value RedBlackTable::tableInfo(const Account& player) const {
         {"remain_timer_stamp", std::max(0, static_cast<int>(std::ceil(phaseEnds_ - clock_)))},
         {"win_exp", kWinExp},
         {"lose_exp", kLoseExp},
-        {"player", recordOf(player)},
+        {"player", own},
         {"sides", seated},
         {"bets", areaTotals()},
         {"history", history},

@@ -20,6 +20,8 @@ public:
     Money bigBuyin() const { return 200 * bigBlind(); }
     // The chips the player has on the table; 0 while he stands.
     Money stakeOf(const Account& player) const;
+    TableState state() const { return state_; }
+    bool isTurnOf(const Account& player) const { return turn_ >= 0 && seats_[turn_] == &player; }
     // What the player would be told on entering now.
     Json::Value tableInfoFor(const Account& player) const { return tableInfo(player); }
 

@@ -51,6 +51,8 @@ TEST_F(AssetBuild, RedoesOnlyWhatChangedAndDropsWhatIsGone) {
     ASSERT_TRUE(build()) << read("errors");
     const std::string redDot = read("out/dot_5.png");
     write("out/plain.png", "left alone");
+    fs::create_directories(root_ / "out/tool");
+    write("out/tool/main.o", "the build's own");
     EXPECT_EQ(read("out/layouts/Old.xml"), "<layout/>");
 
     paint("blue");
@@ -58,6 +60,7 @@ TEST_F(AssetBuild, RedoesOnlyWhatChangedAndDropsWhatIsGone) {
     ASSERT_TRUE(build()) << read("errors");
     EXPECT_THAT(read("out/dot_5.png"), testing::AllOf(HasSubstr("PNG"), testing::Ne(redDot)));
     EXPECT_EQ(read("out/plain.png"), "left alone");
+    EXPECT_EQ(read("out/tool/main.o"), "the build's own");
     EXPECT_FALSE(fs::exists(root_ / "out/layouts/Old.xml"));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "app/AppDelegate.h"
@@ -34,7 +35,19 @@ public:
     practice::World& world() { return server_.world(); }
     practice::Account& account();
 
+    // Faults of the network, from the next request on. While the API is down nothing listens at its
+    // address; while it stalls, a request is taken and never answered, and gives up after a second.
+    enum class ApiFault { None, Down, Stalls };
+    void breakApi(ApiFault fault) { apiFault_ = fault; }
+    // Keeps the requests from the server, frame after frame, until they are let go under the fault then
+    // in force.
+    void holdRequests(bool held) { held_ = held; }
+    // Cuts the connections to a game's server; the game may connect again. Tells how many.
+    int dropConnections(int vid) { return server_.dropConnections(vid); }
+
 private:
+    struct DeadEnds;
+
     void carryRequests();
     void carryMessages();
 
@@ -42,4 +55,7 @@ private:
     AppDelegate delegate_;
     engine::http::Transport network_;
     std::vector<engine::http::Transfer> requests_;
+    std::unique_ptr<DeadEnds> deadEnds_;
+    ApiFault apiFault_ = ApiFault::None;
+    bool held_ = false;
 };

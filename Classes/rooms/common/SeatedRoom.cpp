@@ -77,6 +77,9 @@ void SeatedRoom::showSitBtn() {
     for (Seat& each : seats()) {
         each.node()->child("Image_sit")->setVisible(true);
         each.node()->child("Image_null")->setVisible(false);
+        // An occupied seat's frame hides the marker, but its label would show through the name.
+        if (auto* text = each.node()->findChild<Label>("Image_sit/Text_sit_here"))
+            text->setVisible(each.isEmpty());
     }
 }
 

@@ -243,6 +243,11 @@ void RedBlackRoom::restoreBets(Message info) {
         areaTotals_[*area] = json::getMoney(bet, "bet_money");
         if (areaTotals_[*area] >= 1) moveBetAction(kOtherSeatless, *area, -1, areaTotals_[*area]);
     }
+    // The player's own part of them, which would otherwise show as nothing after a reconnect.
+    const Json::Value& own = json::getArray(json::get(info, "player"), "bet_money");
+    for (int area = 0; area < std::min<int>(kAreaCount, static_cast<int>(own.size())); ++area) {
+        myAreaBets_[area] = json::toMoney(own[area]);
+    }
 }
 
 void RedBlackRoom::restoreCards(Message info) {

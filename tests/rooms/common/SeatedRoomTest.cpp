@@ -130,6 +130,11 @@ TEST_F(SeatedRoomTest, ASitBroadcastThatLeavesThePlayerStandingOffersEverySeat) 
     // The own record comes first, drawn while the player still counted as seated.
     push(sit(-1, {player(20, 2), player(21, 0)}));
     for (int view = 0; view < 5; ++view) EXPECT_TRUE(offersSit(view)) << view;
+    // Only a free seat says so: under a player the label would show through the name.
+    for (const auto& [seat, free] : {std::pair{2, false}, {0, false}, {1, true}}) {
+        const std::string node = "FileNode_" + std::to_string(room->viewOfSeat(seat).value());
+        EXPECT_EQ(stage.isShown(node + "/Image_sit/Text_sit_here"), free) << seat;
+    }
 }
 
 TEST_F(SeatedRoomTest, ANewcomerWhoStandsTakesNoSeat) {

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <set>
+#include <thread>
+
+#include "engine/services/Files.h"
+#include "engine/services/Settings.h"
+
+// The process dies at any moment of a flush: the settings it finds on the next start are the ones
+// flushed before or the ones being flushed, never a mixture or a damaged file.
+namespace {
+
+namespace settings = engine::settings;
+
+constexpr int kKeys = 300;
+
+std::string key(int index) {
+    return "key" + std::to_string(index);
+}
+
+// Large enough that a flush takes a while, so that the kills land inside one.
+void setAll(std::string_view generation) {
+    for (int index = 0; index < kKeys; ++index) {
+        settings::setString(key(index), std::string(generation) + std::string(100, 'x') + key(index));
+    }
+}
+
+// Old and new alternate for as long as the child lives.
+[[noreturn]] void flushForever() {
+    for (int round = 0;; ++round) {
+        setAll(round % 2 == 0 ? "new" : "old");
+        settings::flush();
+    }
+}
+
+// The generation that every key holds, or "mixed".
+std::string generationOnFile() {
+    settings::reload();
+    const std::string first = settings::getString(key(0)).substr(0, 3);
+    for (int index = 1; index < kKeys; ++index) {
+        if (settings::getString(key(index)).substr(0, 3) != first) return "mixed";
+    }
+    return first;
+}
+
+TEST(SettingsKill, AKillInTheMiddleOfAFlushLeavesTheOldOrTheNewSettings) {
+    setAll("old");
+    settings::flush();
+    const std::filesystem::path damaged = engine::files::writablePath() + "settings.xml.damaged";
+
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> delay(0, 4000);
+    std::set<std::string> seen;
+    for (int kill = 0; kill < 150; ++kill) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) flushForever();
+        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        const std::string generation = generationOnFile();
+        ASSERT_TRUE(generation == "old" || generation == "new")
+            << "after kill " << kill << ": " << generation;
+        ASSERT_FALSE(std::filesystem::exists(damaged)) << "after kill " << kill;
+        seen.insert(generation);
+    }
+    EXPECT_EQ(seen.size(), 2U) << "the kills came both before and after a flush had finished";
+}
+
+}  // namespace
