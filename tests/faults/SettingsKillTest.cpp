@@ -42,7 +42,7 @@ void setAll(std::string_view generation) {
 // The generation that every key holds, or "mixed".
 std::string generationOnFile() {
     settings::reload();
-    const std::string first = settings::getString(key(0)).substr(0, 3);
+    std::string first = settings::getString(key(0)).substr(0, 3);
     for (int index = 1; index < kKeys; ++index) {
         if (settings::getString(key(index)).substr(0, 3) != first) return "mixed";
     }
