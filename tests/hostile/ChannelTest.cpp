@@ -51,11 +51,13 @@ TEST_F(HostileChannelTest, BentPushesNeitherCrashNorHang) {
     hostile::Mutator mutator(recorded, seed);
 
     const int messages = hostile::budget();
-    for (int i = 0; i < messages && !HasFatalFailure(); ++i) {
+    int sent = 0;
+    for (int tries = 0; sent < messages && tries < 2 * messages && !HasFatalFailure(); ++tries) {
         if (!server.isConnected()) {
             stage.wait(0.5f);
             continue;
         }
+        ++sent;
         const std::string text = mutator.next();
         const int lines = channel->messageCount;
         const std::int64_t money = model.money;
@@ -66,9 +68,9 @@ TEST_F(HostileChannelTest, BentPushesNeitherCrashNorHang) {
             ASSERT_EQ(model.money, money) << text;
         }
         // Invitations open a dialog over the scene; the next one takes its place.
-        if (i % 50 == 49) stage.show(engine::make<engine::Scene>());
+        if (sent % 50 == 0) stage.show(engine::make<engine::Scene>());
     }
-    EXPECT_TRUE(server.isConnected());
+    EXPECT_EQ(sent, messages);
 }
 
 }  // namespace

@@ -71,10 +71,16 @@ Json::Value tableRequest(std::mt19937& random) {
     const auto dice = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
     switch (dice(0, 13)) {
         case 0:
-            return json::object({{"cmd", CLIENT_SIT_REQ}, {"seatid", dice(0, 4)}, {"side_id", dice(0, 5)}});
+            return json::object({{"cmd", CLIENT_SIT_REQ},
+                                 {"seatid", dice(0, 8)},
+                                 {"side_id", dice(0, 5)},
+                                 {"stake", 1000 * dice(1, 10)}});
         case 1: return json::object({{"cmd", CLIENT_STANDUP_REQ}});
         case 2:
-            return json::object({{"cmd", CLIENT_BET_REQ}, {"action", 2001}, {"call_bet", 100 * dice(1, 4)}});
+            return json::object({{"cmd", CLIENT_BET_REQ},
+                                 {"action", 2001},
+                                 {"call_bet", 100 * dice(1, 4)},
+                                 {"raise_bet", 200 * dice(1, 4)}});
         case 3: return json::object({{"cmd", CLIENT_BET_REQ}, {"action", dice(2002, 2007)}});
         case 4: return json::object({{"cmd", CLIENT_BET_REQ}, {"action", 2005}, {"accept", dice(0, 1) == 1}});
         case 5:

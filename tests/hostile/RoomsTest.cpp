@@ -24,6 +24,7 @@ constexpr Target kRooms[] = {
     {"Classic", GAME_REGULAR},
     {"AndarBahar", GAME_ANDAR_BAHAR},
     {"RedBlack", GAME_RED_BLACK},
+    {"Texas", GAME_TEXAS},
 };
 
 // The player signed in, with every room's server at one scripted address.
@@ -80,19 +81,23 @@ TEST_P(HostileRoomTest, BentRoundsNeitherCrashNorHang) {
     ASSERT_GE(commands.size(), 10u) << "a recording of whole rounds";
     hostile::Mutator mutator(recorded, seed);
     int entries = 0;
+    int sent = 0;
     const int messages = hostile::budget();
-    for (int i = 0; i < messages && !HasFatalFailure(); ++i) {
+    for (int tries = 0; sent < messages && tries < 2 * messages && !HasFatalFailure(); ++tries) {
         if (!inRoom()) {
             ++entries;
             enter(room.gameId);
-        } else if (!server.isConnected()) {
-            stage.wait(0.5f);  // the room connects again
+        }
+        if (!server.isConnected()) {
+            stage.wait(0.5f);  // the room connects again, or gives up and leaves
             continue;
         }
         send(mutator.next());
         stage.wait(0.1f);
+        ++sent;
     }
-    RecordProperty("messages", messages);
+    EXPECT_EQ(sent, messages);
+    RecordProperty("messages", sent);
     RecordProperty("commands", static_cast<int>(commands.size()));
     RecordProperty("recorded", static_cast<int>(recorded.size()));
     RecordProperty("entries", entries);
@@ -163,8 +168,19 @@ TEST_F(HostileTest, TheRoomEntryTakesBentAnswers) {
         stage.wait(0.3f);
         for (int sent = 0; sent < 4 && i < messages && stage.find<LoadTable>() && server.isConnected();
              ++sent, ++i) {
-            send(mutator.next());
-            stage.wait(0.2f);
+            const std::string text = mutator.next();
+            const bool parses = hostile::Mutator::parses(text);
+            if (!parses) {
+                // The entry takes one event a tick, and its own connection's come first.
+                stage.wait(0.6f);
+                if (!stage.find<LoadTable>() || !server.isConnected()) break;
+                server.clear();
+            }
+            send(text);
+            stage.wait(parses ? 0.3f : 0.6f);
+            if (parses) continue;
+            ASSERT_TRUE(stage.find<LoadTable>()) << text;
+            ASSERT_THAT(server.commands(), testing::IsEmpty()) << text.substr(0, 300);
         }
     }
 }
