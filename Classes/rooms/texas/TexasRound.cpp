@@ -136,9 +136,9 @@ void TexasRoom::handler_server_game_start_bc(Message message) {
         Seat& dealt = seat(*view);
         dealt.set("betting", 1);
         if (seatId != smallSeat && seatId != bigSeat) continue;
-        const int blind = seatId == smallSeat ? smallBlind_ : bigBlind_;
-        const std::int64_t money = json::getMoney(dealt.record(), "money") - blind;
-        const std::int64_t stake = json::getMoney(dealt.record(), "stake") - blind;
+        const std::int64_t blind = seatId == smallSeat ? smallBlind_ : bigBlind_;
+        const std::int64_t money = saturatingSub(json::getMoney(dealt.record(), "money"), blind);
+        const std::int64_t stake = saturatingSub(json::getMoney(dealt.record(), "stake"), blind);
         setOpationState(*view, tr(seatId == smallSeat ? "poker_small_blind" : "poker_big_blind"), false);
         updatePlayerMoney(*view, money, stake);
         addOrFollowBetAction(*view, blind);

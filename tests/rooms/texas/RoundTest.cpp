@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "TexasFixture.h"
 #include "app/MultiLanguage.h"
 
@@ -29,6 +31,21 @@ TEST_F(RoundTest, TheBlindsAreTakenAndTheCardsDealtToEachPlayer) {
                              "FileNode_0/Node_card/Image_card2"})
         EXPECT_TRUE(shown(card)) << card;
     EXPECT_FALSE(shown("FileNode_2/Node_card"));
+}
+
+TEST_F(RoundTest, ABlindTakenAtTheBottomOfTheRangeStopsThere) {
+    constexpr std::int64_t kLowest = std::numeric_limits<std::int64_t>::min();
+    Json::Value broke = player(20, 0);
+    broke["money"] = Json::Int64(kLowest);
+    broke["stake"] = Json::Int64(kLowest);
+    push(tableInfo(-1, {broke, player(21, 1)}));
+    push(json::object({{"cmd", 4009},
+                       {"dealer", 0},
+                       {"small_seatid", 0},
+                       {"big_seatid", 1},
+                       {"seatids", json::array({0, 1})}}),
+         3);
+    EXPECT_EQ(text("FileNode_0/Image_betbg/Text_money"), GameModel::moneyAutoShowAll(kLowest));
 }
 
 TEST_F(RoundTest, CommunityCardsArriveOneRoundAtATimeAndNoSixth) {
