@@ -409,7 +409,7 @@ void TexasRoom::showWonState(int view, std::int64_t amount) {
     }
     const Vec2 pot = panelTip_->child("Image_other_money_bg")->position();
     Sprite* chip = fx::addBetChip(panelTip_, pot, amount);
-    totalBet_ -= amount;
+    totalBet_ = saturatingSub(totalBet_, amount);
     setBetTotal(totalBet_);
     Sound::playEffect("Sound/chips_jiggle.mp3");
     chip->run(act::sequence(act::moveTo(1.2f, getMoveBetPt(view)), act::delay(1.25f), act::removeSelf()));

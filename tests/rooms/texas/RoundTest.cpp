@@ -58,6 +58,16 @@ TEST_F(RoundTest, CommunityCardsArriveOneRoundAtATimeAndNoSixth) {
     EXPECT_EQ(stage.find<engine::Sprite>("Image_comm_card5")->picture(), "Common/card_34.png");
 }
 
+TEST_F(RoundTest, APotPaidFromATotalAtTheBottomOfTheRangeStopsThere) {
+    seatAndDeal();
+    push(json::object({{"cmd", 4014},
+                       {"total_bet", Json::Int64(std::numeric_limits<std::int64_t>::min())},
+                       {"pots", json::array({json::array({entry(0, 1, 1), entry(1, 0, 1)})})},
+                       {"players", json::array()}}),
+         3.5f);
+    EXPECT_TRUE(shown("FileNode_0/Image_win_effect"));
+}
+
 TEST_F(RoundTest, PotsAreSettledFromTheLastSidePotToTheMainPot) {
     seatAndDeal();
     push(json::object({{"cmd", 4085}, {"community_cards", json::array({0x2d, 0x0c, 0x1c})}}), 1);
