@@ -29,10 +29,13 @@ struct Screen {
     std::function<void()> open;
     // What the player taps once it is open, each that is shown.
     std::vector<std::string> taps = {};
+    // Its answers are this part of the messages: a screen is opened again for every few of them.
+    int share = 4;
 };
 
 const Screen kScreens[] = {
-    {"Login", [] { engine::director().replaceScene(LoginScene::createScene()); }, {"Button_guest"}},
+    // A sign-in leads on to the lobby, which is slow to build.
+    {"Login", [] { engine::director().replaceScene(LoginScene::createScene()); }, {"Button_guest"}, 12},
     {"Lobby", [] { engine::director().replaceScene(GameHall::createScene()); }},
     {"Shop", [] { openOnScene<ShopLayer>(0, 0); }},
     {"Tasks", [] { TaskLayer::startTaskLayer(); }},
@@ -117,8 +120,7 @@ TEST_P(HostileRepliesTest, BentAnswersNeitherCrashNorHang) {
     const std::uint32_t seed = hostile::seed();
     SCOPED_TRACE(testing::Message() << "PLK_HOSTILE_SEED=" << seed);
     hostile::Mutator mutator({}, seed);
-    // A quarter of the messages: a screen is opened again for every one or two of them.
-    const int budget = std::max(1, hostile::budget() / 4);
+    const int budget = std::max(1, hostile::budget() / GetParam().share);
     int answered = 0;
     for (int opened = 0; answered < budget && !HasFatalFailure(); ++opened) {
         stage.show(engine::make<engine::Scene>());
