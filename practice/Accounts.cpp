@@ -15,9 +15,17 @@ constexpr Time kNever = std::numeric_limits<Time>::max();
 constexpr size_t kGuestNameLength = 16;
 constexpr size_t kPasswordLength = 8;
 
-constexpr std::array kBotNames = {"Priya", "Arjun",  "Meera", "Rohan",  "Ananya", "Kabir",  "Isha",
-                                  "Dev",   "Vikram", "Tara",  "Nikhil", "Zoya",   "Sameer", "Leela",
-                                  "Imran", "Kavya",  "Raj",   "Nisha",  "Aditya", "Rhea",   "Farhan"};
+struct BotLook {
+    const char* name;
+    int avatar;
+};
+
+// Each name has a face that suits it: the built-in heads alternate between men (even) and women (odd).
+constexpr std::array<BotLook, 21> kBots = {{
+    {"Priya", 1}, {"Arjun", 2},  {"Meera", 3}, {"Rohan", 4},  {"Ananya", 5}, {"Kabir", 6},  {"Isha", 7},
+    {"Dev", 8},   {"Vikram", 0}, {"Tara", 9},  {"Nikhil", 4}, {"Zoya", 5},   {"Sameer", 8}, {"Leela", 3},
+    {"Imran", 6}, {"Kavya", 7},  {"Raj", 2},   {"Nisha", 9},  {"Aditya", 0}, {"Rhea", 1},   {"Farhan", 8},
+}};
 
 }  // namespace
 
@@ -61,7 +69,9 @@ Account& Accounts::createBot() {
     Account& bot = create();
     const int number = bots_++;
     bot.isBot = true;
-    bot.name = kBotNames[number % kBotNames.size()];
+    const BotLook& look = kBots[number % kBots.size()];
+    bot.name = look.name;
+    bot.avatar = look.avatar;
     bot.money = kStartChips + 12'350 * (number * 5 % 7);
     bot.rounds = 140 + 97 * (number * 3 % 11);
     bot.wins = bot.rounds / (3 + number % 3);

@@ -61,15 +61,17 @@ void GameHall::onChestRewardResponse(const Json::Value& result) {
     showNextOnline(json::getInt(result, "next_reward"));
 }
 
-// A note under the chest, on a strip of its own so that it reads over the top bar's edge.
+// A note on a strip of its own just under the top bar, clear of its edge and of the chest's timer.
 void GameHall::showNextOnline(int amount) {
+    constexpr float kHeight = 56;
+    constexpr float kBelowTheChest = 118;
     const std::string text = formatText(tr("next_time_get_chips"), GameModel::moneyAutoShowAll(amount));
-    auto* label = make<Label>(text, TextStyle{.size = 42, .color = {220, 220, 220}, .outline = 3});
+    auto* label = make<Label>(text, TextStyle{.size = 36, .color = {220, 220, 220}, .outline = 3});
     auto* note = topBar_->addChild(make<Sprite>("Ui/pill.png"));
-    note->setInsets({30, 30, 30, 30});
-    note->setSize({std::max(300.f, label->size().width + 60), 66});
+    note->setInsets({26, 26, 26, 26});
+    note->setSize({std::max(260.f, label->size().width + 56), kHeight});
     note->addChild(label)->setPosition(note->size().center());
-    note->setPosition(onlineButton_->position() - Vec2{0, 90});
+    note->setPosition(onlineButton_->position() - Vec2{0, kBelowTheChest});
     note->setScale(0);
     note->run(act::sequence(act::delay(0.5f), act::easeElasticOut(act::scaleTo(0.5f, 1), 0.95f),
                             act::delay(9), act::fadeTo(0.8f, 100), act::removeSelf()));

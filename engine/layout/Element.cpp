@@ -3,9 +3,11 @@
 #include <pugixml.hpp>
 
 #include <charconv>
+#include <set>
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/layout/Layout.h"
 #include "engine/services/Files.h"
 
 namespace engine {
@@ -44,8 +46,15 @@ float lengthOf(std::string_view word, float whole) {
     return whole * first / 100 + takeNumber(word);
 }
 
+std::set<std::string>& filesRead() {
+    static std::set<std::string> read;
+    return read;
+}
+
 pugi::xml_document readFile(std::string_view path) {
-    const std::string file = fmt::format("layouts/{}.xml", path.substr(0, path.rfind('.')));
+    const std::string_view stem = path.substr(0, path.rfind('.'));
+    filesRead().emplace(stem);
+    const std::string file = fmt::format("layouts/{}.xml", stem);
     pugi::xml_document document;
     if (const auto result = document.load_file(files::fullPath(file).c_str()); !result) {
         reportMissing("layout", fmt::format("{} ({} at byte {})", file, result.description(), result.offset));
@@ -199,6 +208,10 @@ Color Element::color(std::string_view name, Color fallback) const {
     }
     const auto byte = [rgba](int shift) { return static_cast<std::uint8_t>(rgba >> shift); };
     return {byte(24), byte(16), byte(8), byte(0)};
+}
+
+const std::set<std::string>& layoutsRead() {
+    return filesRead();
 }
 
 const Element& readLayout(std::string_view path) {

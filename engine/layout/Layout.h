@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -10,6 +13,9 @@ Node* loadLayout(std::string_view path);
 
 // The layout's key frames as an action, to run once or forever on the root that loadLayout gave.
 Action loadTimeline(std::string_view path);
+
+// Every layout file read so far, includes too, as "Login/LoginLayer".
+const std::set<std::string>& layoutsRead();
 
 // Gives the text for a layout's `key` attributes.
 void setLayoutTranslator(std::function<std::string(const std::string& key)> translator);

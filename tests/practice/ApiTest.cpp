@@ -25,6 +25,18 @@ TEST(PracticeForm, DecodesOnlyAmpersandAndPercent) {
               json::object({{"name", "a&b %26+c=d%41%"}, {"empty", ""}, {"last", "1"}}));
 }
 
+// Guests who come between the bots leave each name with one built-in face.
+TEST(PracticeAccounts, ABotsFaceGoesWithItsName) {
+    Accounts accounts(0);
+    std::map<std::string, int> faces;
+    for (int bot = 0; bot < 50; ++bot) {
+        if (bot % 3 == 0) accounts.createGuest(0);
+        const Account& made = accounts.createBot();
+        EXPECT_THAT(made.avatar, testing::AllOf(testing::Ge(0), testing::Lt(kLastBuiltInAvatar)));
+        EXPECT_EQ(faces.try_emplace(made.name, made.avatar).first->second, made.avatar) << made.name;
+    }
+}
+
 TEST_F(PracticeApi, KnownGuestReturnsAndSupersedesTheOldKey) {
     const Account before = me;
     EXPECT_EQ(result({}, "LoginVisit", {{"userId", me.user}, {"password", me.password}})["uid"], me.uid);

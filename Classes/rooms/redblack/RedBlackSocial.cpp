@@ -11,6 +11,8 @@ enum SideLine { kTextLine = 1, kFaceLine = 2 };
 
 constexpr Size kSideLine{180, 66};
 constexpr float kSideLineFont = 45;
+// Dark edges keep the line readable over the felt, the cards and the seats it passes.
+constexpr float kSideLineOutline = 3;
 constexpr int kSideLineZ = 5;
 constexpr float kLongSideLine = 650;
 constexpr int kSideNameWidth = 8;
@@ -58,12 +60,15 @@ void RedBlackRoom::showChatSideView(int kind, Message message) {
         place(badge, 0);
     }
     const std::string name = Utils::parseName(kSideNameWidth, json::getString(message, "name")) + ":";
-    place(make<Label>(name,
-                      TextStyle{.size = kSideLineFont, .color = colourOfSex(json::getInt(message, "sex"))}),
-          3);
+    const TextStyle nameStyle{.size = kSideLineFont,
+                              .color = colourOfSex(json::getInt(message, "sex")),
+                              .outline = kSideLineOutline};
+    place(make<Label>(name, nameStyle), 3);
     if (kind == kTextLine) {
         const std::string text = Utils::parseName(kSideTextWidth, json::getString(message, "text"));
-        place(make<Label>(text, TextStyle{.size = kSideLineFont, .color = {38, 218, 186}}), 3);
+        const TextStyle textStyle{
+            .size = kSideLineFont, .color = {38, 218, 186}, .outline = kSideLineOutline};
+        place(make<Label>(text, textStyle), 3);
     } else {
         auto* face = make<Sprite>(facePicture(json::getInt(message, "faceid")));
         face->setScale(0.8f);

@@ -63,6 +63,30 @@ void playToSideShowAndShow(Tour& tour) {
     }
 }
 
+// Sends a player each gift of the list in turn, and looks at the first on its way.
+void sendEveryGift(Tour& tour) {
+    for (int gift = 0;; ++gift) {
+        // Once a gift has come, its picture takes the button's place.
+        tour.tap(tour.isShown("FileNode_1/Image_frame/Button_gift") ? "FileNode_1/Image_frame/Button_gift"
+                                                                    : "FileNode_1/Image_frame/Image_gift");
+        tour.waitFor("sendToAll");
+        auto* list = tour.find<engine::ListView>("ListView_right");
+        const int row = gift / 2;
+        if (!list || row >= list->itemCount() || gift % 2 >= std::ssize(list->item(row)->children())) {
+            tour.tapAt(kBesideTheBoard);
+            tour.wait(0.5f);
+            return;
+        }
+        list->jumpToItem(row);
+        tour.tap(list->item(row)->children()[gift % 2]->descendant("Image_gift"));
+        if (gift == 0) {
+            tour.wait(0.8f);
+            tour.look("classic-gift-sent", "Button_chat");
+        }
+        tour.wait(0.5f);
+    }
+}
+
 }  // namespace
 
 void tourClassicRoom(Tour& tour) {
@@ -94,6 +118,7 @@ void tourClassicRoom(Tour& tour) {
     visitBoard(tour, "Button_chat", "classic-chat", "Text_remaining");
     visitBoard(tour, "Button_flopcard", "classic-flop-card", "Text_bettitle");
     visitBoard(tour, "FileNode_0/Image_frame/Button_gift", "classic-gifts", "sendToAll");
+    sendEveryGift(tour);
     visitBoard(tour, "Button_piggy", "classic-piggy", "Text_piggy_money");
     tour.tap("Button_back");
     tour.look("classic-menu", "Button_how");

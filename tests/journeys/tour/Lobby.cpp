@@ -1,4 +1,5 @@
 #include "Tour.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -44,6 +45,14 @@ void privateTables(Tour& tour) {
     tour.waitFor("Button_HeadBtn");
 }
 
+// The first lobby after the privacy consent offers today's login reward.
+void bonusOffer(Tour& tour) {
+    tour.look("login-bonus-offer", "Button_collect");
+    tour.pressBack();
+    if (!tour.waitUntil([&] { return !tour.isShown("Button_collect"); }, 10))
+        engine::reportMissing("way to close", "Button_collect");
+}
+
 void registration(Tour& tour) {
     tour.tap("Button_setting");
     tour.waitFor("Button_register");
@@ -74,4 +83,5 @@ void tourLobby(Tour& tour) {
     exitQuestion(tour);
     variants(tour);
     privateTables(tour);
+    bonusOffer(tour);
 }

@@ -1,4 +1,5 @@
 #include "Tour.h"
+#include "app/GameModel.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -23,15 +24,24 @@ void bet(Tour& tour) {
         tour.tap(area);
 }
 
+// The round's experience will take the player up a level.
+void nearTheNextLevel(Tour& tour) {
+    const int exp = GameModel::getLvExp(GameModel::getLevel(gameModel().exp)) - 1;
+    tour.account().exp = exp;
+    gameModel().exp = exp;
+}
+
 }  // namespace
 
 void tourRedBlackRoom(Tour& tour) {
     tour.tapVenue(kRedBlackVenue);
     tour.look("redblack-rules", "Text_rules");
     tour.close("Button_back", "Text_rules");
+    nearTheNextLevel(tour);
     bet(tour);
     tour.look("redblack-betting", "Image_clock");
     tour.look("redblack-showdown", "Panel_black/Image_card_type");
+    tour.look("redblack-level-up", "AtlasLabel_lv");
     tour.look("redblack-summary", "Text_mySelf_money");
     tour.close("Button_back", "Text_mySelf_money");
 

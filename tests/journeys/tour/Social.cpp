@@ -118,4 +118,5 @@ void tourSocial(Tour& tour) {
     tour.pressBack();
     tour.wait(1);
     atTable(tour);
+    tourGameResult(tour);
 }

@@ -4,6 +4,7 @@
 namespace {
 
 constexpr engine::Vec2 kBesideTheBoard{1280, 1020};
+constexpr int kMostTurns = 50;
 
 std::string freeSeat(Tour& tour) {
     for (int view = 0; view < 5; ++view) {
@@ -39,8 +40,9 @@ void playHand(Tour& tour) {
         }
     }
     const auto showdown = [&] { return tour.isShown("Image_cardtype") || tour.isShown("Image_win_effect"); };
-    while (!tour.waitUntil([&] { return showdown() || offered(tour, "Button_fold"); }, 120) || !showdown()) {
-        tour.tap(offered(tour, "Button_check") ? "Button_check" : "Button_call");
+    for (int turn = 0; turn < kMostTurns && !showdown(); ++turn) {
+        if (!tour.waitUntil([&] { return showdown() || offered(tour, "Button_fold"); }, 120)) break;
+        if (!showdown()) tour.tap(offered(tour, "Button_check") ? "Button_check" : "Button_call");
     }
     tour.look("texas-showdown", "Image_win_effect");
 }

@@ -18,6 +18,8 @@ public:
     void look(std::string_view name, std::string_view sign);
     // Taps the button, and waits until the node is gone.
     void close(std::string_view button, std::string_view sign);
+    // Names each packaged layout that nothing has loaded yet, and gives their number.
+    int reportLayoutsNotSeen() const;
 
 private:
     LanguageId language_;
@@ -26,7 +28,7 @@ private:
 };
 
 // The areas, in the order of main.cpp. The first ends in the lobby with nothing open, where each of the
-// others begins and ends.
+// others begins and ends; after a table, once the lobby has told what it won or cost.
 void tourLogin(Tour& tour);
 void tourLobby(Tour& tour);
 void tourSocial(Tour& tour);

@@ -27,10 +27,14 @@ int main(int argc, char** argv) try {
     tourSocial(tour);
     tourShop(tour);
     tourClassicRoom(tour);
+    tourGameResult(tour);
     tourAndarBaharRoom(tour);
+    tourGameResult(tour);
     tourRedBlackRoom(tour);
+    tourGameResult(tour);
     tourTexasRoom(tour);
     tourGameResult(tour);
+    faults += tour.reportLayoutsNotSeen();
 
     fmt::print("{} screens, {} faults\n", tour.screensSeen(), faults);
     return faults == 0 ? 0 : 1;
