@@ -29,7 +29,7 @@ struct Screen {
     std::function<void()> open;
     // What the player taps once it is open, each that is shown.
     std::vector<std::string> taps = {};
-    // Its answers are this part of the messages: a screen is opened again for every few of them.
+    // Its answers are this share of the messages: a screen is opened again for every few of them.
     int share = 4;
 };
 
@@ -115,7 +115,7 @@ private:
     size_t seen_ = 0;
 };
 
-// The screen is opened again and again; every answer to it goes through the API helper's reply path.
+// The screen is opened again and again; every answer to it takes the way of any api::post answer.
 TEST_P(HostileRepliesTest, BentAnswersNeitherCrashNorHang) {
     const std::uint32_t seed = hostile::seed();
     SCOPED_TRACE(testing::Message() << "PLK_HOSTILE_SEED=" << seed);
