@@ -9,3 +9,10 @@ constexpr T saturatingAdd(T a, T b) {
     if (!__builtin_add_overflow(a, b, &sum)) return sum;
     return b > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
 }
+
+template <class T>
+constexpr T saturatingSub(T a, T b) {
+    T difference = 0;
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return b < 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "Utils/Saturating.h"
 #include "Utils/Utils.h"
 #include "app/DebugLog.h"
 #include "app/GameModel.h"
@@ -166,9 +167,10 @@ void RedBlackRoom::handler_server_active_update_bc(Message message) {
         for (int area = 0; area < std::min<int>(kAreaCount, amounts.size()); ++area) {
             const std::int64_t amount = json::toMoney(amounts[area]);
             std::int64_t& stored = seatAreaBets_[*side][area];
-            if (*side != mySideId_ && amount - stored >= 1) {
-                seatGrowth[area] += amount - stored;
-                moveBetAction(*side, area, json::getInt(entry, "uid"), amount - stored);
+            const std::int64_t growth = saturatingSub(amount, stored);
+            if (*side != mySideId_ && growth >= 1) {
+                seatGrowth[area] = saturatingAdd(seatGrowth[area], growth);
+                moveBetAction(*side, area, json::getInt(entry, "uid"), growth);
                 Sound::playEffect("Sound/otherbet.mp3");
             }
             stored = amount;
@@ -179,8 +181,9 @@ void RedBlackRoom::handler_server_active_update_bc(Message message) {
         if (!area) continue;
         const std::int64_t total = json::getMoney(bet, "bet_money");
         setTableMoney(*area, -1, total);
-        if (total - areaTotals_[*area] >= 1) {
-            moveBetAction(kOtherSeatless, *area, -1, total - areaTotals_[*area] - seatGrowth[*area]);
+        const std::int64_t growth = saturatingSub(total, areaTotals_[*area]);
+        if (growth >= 1) {
+            moveBetAction(kOtherSeatless, *area, -1, saturatingSub(growth, seatGrowth[*area]));
             Sound::playEffect("Sound/otherbet.mp3");
         }
         areaTotals_[*area] = total;

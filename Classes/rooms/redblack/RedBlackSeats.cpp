@@ -1,3 +1,4 @@
+#include "Utils/Saturating.h"
 #include "app/DebugLog.h"
 #include "app/GameModel.h"
 #include "app/Sound.h"
@@ -29,7 +30,7 @@ void RedBlackRoom::hidePalyer(int side) {
     hideOther(side);
     seat(side).clearRecord();
     for (int area = 0; area < kAreaCount; ++area) {
-        departedBets_ += std::exchange(seatAreaBets_[side][area], 0);
+        departedBets_ = saturatingAdd(departedBets_, std::exchange(seatAreaBets_[side][area], 0));
         ChipList& seated = chipSprites_[side][area];
         ChipList& seatless = chipSprites_[kSeatlessSlot][area];
         seatless.insert(seatless.end(), seated.begin(), seated.end());

@@ -136,9 +136,9 @@ void TexasRoom::handler_server_game_start_bc(Message message) {
         Seat& dealt = seat(*view);
         dealt.set("betting", 1);
         if (seatId != smallSeat && seatId != bigSeat) continue;
-        const int blind = seatId == smallSeat ? smallBlind_ : bigBlind_;
-        const std::int64_t money = json::getMoney(dealt.record(), "money") - blind;
-        const std::int64_t stake = json::getMoney(dealt.record(), "stake") - blind;
+        const std::int64_t blind = seatId == smallSeat ? smallBlind_ : bigBlind_;
+        const std::int64_t money = saturatingSub(json::getMoney(dealt.record(), "money"), blind);
+        const std::int64_t stake = saturatingSub(json::getMoney(dealt.record(), "stake"), blind);
         setOpationState(*view, tr(seatId == smallSeat ? "poker_small_blind" : "poker_big_blind"), false);
         updatePlayerMoney(*view, money, stake);
         addOrFollowBetAction(*view, blind);
@@ -410,7 +410,7 @@ void TexasRoom::showWonState(int view, std::int64_t amount) {
     }
     const Vec2 pot = panelTip_->child("Image_other_money_bg")->position();
     Sprite* chip = fx::addBetChip(panelTip_, pot, amount);
-    totalBet_ -= amount;
+    totalBet_ = saturatingSub(totalBet_, amount);
     setBetTotal(totalBet_);
     Sound::playEffect("Sound/chips_jiggle.mp3");
     chip->run(act::sequence(act::moveTo(1.2f, getMoveBetPt(view)), act::delay(1.25f), act::removeSelf()));

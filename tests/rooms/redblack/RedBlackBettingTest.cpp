@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "RedBlackTest.h"
 
 namespace {
@@ -164,6 +166,22 @@ TEST_F(RedBlackBetting, LiveTotalsFlyWhatEachSeatAddedAndTheRestFromThoseWithout
                        {"bets", json::array({json::object({{"seatid", 0}, {"bet_money", 2'000}})})}}));
     EXPECT_EQ(areaText(RB_AREA_RED, "Image_total_money_bg"), "₹2,000");
     EXPECT_EQ(chipsOnTable(), 2);
+}
+
+TEST_F(RedBlackBetting, LiveTotalsFromOneEndOfTheRangeToTheOtherDoNotOverflow) {
+    enter(tableInfo(RB_PHASE_BETTING, json::array({seated(1, kOther)})));
+    const auto update = [&](std::int64_t amount) {
+        push(json::object(
+            {{"cmd", RB_SERVER_ACTIVE_UPDATE_BC},
+             {"sides", json::array({json::object(
+                           {{"side_id", 1}, {"uid", kOther}, {"bet_money", json::array({amount, 0, 0})}})})},
+             {"bets", json::array({json::object({{"seatid", 0}, {"bet_money", amount}})})}}));
+    };
+    update(std::numeric_limits<std::int64_t>::min());
+    update(std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(chipsOnTable(), 100) << "the seat's growth, saturated; none is left for those without a seat";
+    EXPECT_EQ(areaText(RB_AREA_RED, "Image_total_money_bg"),
+              GameModel::moneyAutoShowAll(std::numeric_limits<std::int64_t>::max()));
 }
 
 TEST_F(RedBlackBetting, AHugeAmountFliesAsAtMostAHundredChipsWithItsTextExact) {

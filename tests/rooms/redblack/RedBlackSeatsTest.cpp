@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "RedBlackTest.h"
 #include "lobby/GameHall.h"
 #include "rooms/redblack/RBRoomPopups.h"
@@ -118,6 +120,20 @@ TEST_F(RedBlackSeats, SidesAndAreasOutsideTheTableAreSkipped) {
     EXPECT_EQ(model.seatId, -1);
     EXPECT_EQ(chipsOnTable(), 0);
     EXPECT_EQ(ownMoney(), "₹49,500");
+}
+
+TEST_F(RedBlackSeats, StakesLeftOnTheTableAtTheTopOfTheRangeDoNotOverflow) {
+    enter(tableInfo(RB_PHASE_BETTING, json::array({seated(1, kOther), seated(2, 40)})));
+    const auto stake = [](int side, int uid, std::int64_t amount) {
+        return json::object({{"side_id", side}, {"uid", uid}, {"bet_money", json::array({amount, 0, 0})}});
+    };
+    push(json::object({{"cmd", RB_SERVER_ACTIVE_UPDATE_BC},
+                       {"sides", json::array({stake(1, kOther, std::numeric_limits<std::int64_t>::max()),
+                                              stake(2, 40, 1'000)})}}));
+    push(stood(1, kOther));
+    push(stood(2, 40));
+    EXPECT_FALSE(seatShows(1, "Image_frame"));
+    EXPECT_FALSE(seatShows(2, "Image_frame"));
 }
 
 TEST_F(RedBlackSeats, AnEntryWithoutASeatIsTheOwnOnlyByItsUid) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "TexasFixture.h"
 #include "app/MultiLanguage.h"
 
@@ -31,6 +33,21 @@ TEST_F(RoundTest, TheBlindsAreTakenAndTheCardsDealtToEachPlayer) {
     EXPECT_FALSE(shown("FileNode_2/Node_card"));
 }
 
+TEST_F(RoundTest, ABlindTakenAtTheBottomOfTheRangeStopsThere) {
+    constexpr std::int64_t kLowest = std::numeric_limits<std::int64_t>::min();
+    Json::Value broke = player(20, 0);
+    broke["money"] = Json::Int64(kLowest);
+    broke["stake"] = Json::Int64(kLowest);
+    push(tableInfo(-1, {broke, player(21, 1)}));
+    push(json::object({{"cmd", 4009},
+                       {"dealer", 0},
+                       {"small_seatid", 0},
+                       {"big_seatid", 1},
+                       {"seatids", json::array({0, 1})}}),
+         3);
+    EXPECT_EQ(text("FileNode_0/Image_betbg/Text_money"), GameModel::moneyAutoShowAll(kLowest));
+}
+
 TEST_F(RoundTest, CommunityCardsArriveOneRoundAtATimeAndNoSixth) {
     seatAndDeal();
     push(json::object({{"cmd", 4085}, {"community_cards", json::array({0x2d, 0x0c, 0x1c})}}), 2);
@@ -39,6 +56,16 @@ TEST_F(RoundTest, CommunityCardsArriveOneRoundAtATimeAndNoSixth) {
     push(json::object({{"cmd", 4087}, {"community_cards", 0x35}}), 2);
     EXPECT_EQ(stage.find<engine::Sprite>("Image_comm_card4")->picture(), "Common/card_33.png");
     EXPECT_EQ(stage.find<engine::Sprite>("Image_comm_card5")->picture(), "Common/card_34.png");
+}
+
+TEST_F(RoundTest, APotPaidFromATotalAtTheBottomOfTheRangeStopsThere) {
+    seatAndDeal();
+    push(json::object({{"cmd", 4014},
+                       {"total_bet", Json::Int64(std::numeric_limits<std::int64_t>::min())},
+                       {"pots", json::array({json::array({entry(0, 1, 1), entry(1, 0, 1)})})},
+                       {"players", json::array()}}),
+         3.5f);
+    EXPECT_TRUE(shown("FileNode_0/Image_win_effect"));
 }
 
 TEST_F(RoundTest, PotsAreSettledFromTheLastSidePotToTheMainPot) {
