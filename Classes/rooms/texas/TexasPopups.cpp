@@ -94,7 +94,7 @@ TexasBuylayer::TexasBuylayer(const Json::Value& data)
 
     // Without a big blind or a range there is only the least buy-in.
     const bool hasSteps = bigBlind_ > 0 && bigBuyin_ > smallBuyin_;
-    const int steps = hasSteps ? (bigBuyin_ - smallBuyin_) / bigBlind_ : 0;
+    const auto steps = hasSteps ? (std::int64_t{bigBuyin_} - smallBuyin_) / bigBlind_ : std::int64_t{0};
     affordable_ =
         hasSteps ? static_cast<float>(model.money - smallBuyin_) / static_cast<float>(bigBlind_) : 0;
     affordable_ = std::clamp(affordable_, 0.0f, static_cast<float>(steps));

@@ -125,6 +125,11 @@ TEST(BuyInTest, TheSliderStepsInBigBlindsUpToTheBalance) {
     // Without a big blind there is nothing to step through.
     dialog = open(9000, 1000, 20000, 0);
     EXPECT_EQ(dialog->stake(), 1000);
+
+    // A range wider than an int still steps without overflowing.
+    dialog = open(9000, -2000000000, 2000000000, 1);
+    EXPECT_GE(dialog->stake(), -2000000000);
+    EXPECT_LE(dialog->stake(), 9000);
 }
 
 }  // namespace
