@@ -219,7 +219,7 @@ void Mutator::bendOnce(Json::Value& root) {
     Json::Value& node = *nodes[pick(static_cast<int>(nodes.size()))];
     switch (pick(7)) {
         case 0:  // a key dropped
-            if (node.isObject() && node.size() > 0) {
+            if (node.isObject() && !node.empty()) {
                 const auto names = node.getMemberNames();
                 node.removeMember(names[pick(static_cast<int>(names.size()))]);
                 return;
@@ -251,7 +251,7 @@ void Mutator::bendOnce(Json::Value& root) {
             if (&node != &root) node = hostileString();
             return;
         case 4:  // an array blown up
-            if (node.isArray() && node.size() > 0) {
+            if (node.isArray() && !node.empty()) {
                 const Json::Value element = node[pick(static_cast<int>(node.size()))];
                 const int copies = chance(0.2) ? 2000 : 40;
                 for (int i = 0; i < copies; ++i) node.append(element);
