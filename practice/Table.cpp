@@ -7,6 +7,7 @@
 #include "practice/tables/AndarBaharTable.h"
 #include "practice/tables/ClassicTable.h"
 #include "practice/tables/RedBlackTable.h"
+#include "practice/tables/TexasTable.h"
 #include "rooms/common/RoomCommand.h"
 
 namespace practice {
@@ -75,6 +76,7 @@ std::unique_ptr<Table> makeTable(World& world, const TableSetup& setup) {
     if (isClassic) return std::make_unique<ClassicTable>(world, setup);
     if (setup.vid == kAndarBahar) return std::make_unique<AndarBaharTable>(world, setup);
     if (setup.vid == kRedBlack) return std::make_unique<RedBlackTable>(world, setup);
+    if (setup.vid == kTexas) return std::make_unique<TexasTable>(world, setup);
     return std::make_unique<Table>(world, setup);
 }
 

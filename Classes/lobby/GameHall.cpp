@@ -9,6 +9,7 @@
 #include "broadcast/MarqueeChatLayer.h"
 #include "engine/services/Settings.h"
 #include "platform/PlatformHelper.h"
+#include "shop/GameWinLayer.h"
 
 using namespace engine;
 
@@ -17,6 +18,7 @@ namespace {
 constexpr float kBackKeyMemory = 1.5f;
 constexpr float kAttentionInterval = 5;
 constexpr float kUpdatePromptDelay = 1.2f;
+constexpr float kResultDelay = 0.5f;
 
 void leaveGame() {
     settings::flush();
@@ -54,6 +56,8 @@ void GameHall::init() {
 
 void GameHall::onEnter() {
     gameModel().doHeartbeat();
+    if (gameModel().singleSummary != 0)
+        after(kResultDelay, [this] { GameWinLayer::startGameWinLayer(this); });
 }
 
 void GameHall::observeEvents() {

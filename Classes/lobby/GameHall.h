@@ -57,6 +57,7 @@ private:
 
     // GameHallMenu.cpp: what the buttons do.
     void wireButtons();
+    void openShop(int page);
     void openChest();
     static void openSocialNetwork();
     static void watchVideo();
@@ -82,6 +83,7 @@ private:
     // GameHallVisit.cpp: animations and the pop-ups that open by themselves.
     void visitAction();
     void slideIn();
+    void offerBonus();
     void delayDoThing();
     void onUpdateAction();
     static void playStarAction(engine::Node* node);

@@ -4,6 +4,8 @@
 #include "lobby/GameHall.h"
 #include "net/Api.h"
 #include "platform/PlatformHelper.h"
+#include "shop/ChipOffers.h"
+#include "shop/Video.h"
 
 using namespace engine;
 
@@ -58,12 +60,15 @@ void GameHall::notifiAdmodShow(const std::string& outcome) {
     if (json::toInt(outcome) != 1) return;
     const auto& model = gameModel();
     switch (model.admodType) {
-        case AD_KIND_DOUBLE_BONUS: return notify("ad_double_callback", "1");
-        case AD_KIND_VIP_TRIAL: return notify("ad_vip_callback", "1");
-        case AD_KIND_PIGGY: return notify("ad_piggy_callback", "1");
+        case AD_KIND_DOUBLE_BONUS: return notify(video::kDoubleBonusWatched, "1");
+        case AD_KIND_VIP_TRIAL: return notify(video::kVipTrialWatched, "1");
+        case AD_KIND_PIGGY: return notify(video::kPiggyWatched, "1");
         default:
             api::post("GetAdmodReward",
                       json::object({{"admod_type", model.admodType}, {"advert_id", model.advertId}}),
-                      booking(onAdmodRewardResponse));
+                      booking(onAdmodRewardResponse), [](const Json::Value&) {
+                          if (gameModel().dailyAdmodCount < video::chipVideosPerDay())
+                              FreeChipsGotLayer::startFreeChips();
+                      });
     }
 }

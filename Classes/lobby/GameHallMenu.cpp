@@ -3,6 +3,11 @@
 #include "app/MultiLanguage.h"
 #include "lobby/GameHall.h"
 #include "platform/PlatformHelper.h"
+#include "shop/BonusLayer.h"
+#include "shop/PiggyLayer.h"
+#include "shop/ShopLayer.h"
+#include "shop/TaskLayer.h"
+#include "shop/VipCardLayer.h"
 #include "social/EmailLayer.h"
 #include "social/FeedbackLayer.h"
 #include "social/FriendLayer.h"
@@ -11,6 +16,14 @@
 #include "social/UserInfo.h"
 
 using namespace engine;
+
+namespace {
+
+constexpr int kShopZ = 1000;
+constexpr int kBonusZ = 1;
+constexpr int kBonusTag = 1000;
+
+}  // namespace
 
 void GameHall::wireButtons() {
     onTap("Button_HeadBtn", [] { UserInfo::startUser(true, false); });
@@ -23,8 +36,19 @@ void GameHall::wireButtons() {
     onTap("Button_online", [this] { openChest(); });
     onTap("Button_fblogin", openSocialNetwork);
     onTap("Button_admod", watchVideo);
+    onTap("Button_addchips", [this] { openShop(SHOP_CHIPS); });
+    onTap("Button_adddiamond", [this] { openShop(SHOP_DIAMONDS); });
+    onTap("Button_sale", [this] { openShop(SHOP_CHIPS); });
+    onTap("Button_mission", [] { TaskLayer::startTaskLayer(); });
+    onTap("Button_vip", [] { VipCardLayer::startVipCard(); });
+    onTap("Button_piggy", [] { PiggyLayer::startPiggy(); });
+    onTap("Button_bonus", [this] { addChild(BonusLayer::startBonusLayer(), kBonusZ)->setTag(kBonusTag); });
     for (const char* name : {"Text_lv_rerard", "Image_lv_chips"})
         widget<Widget>(name)->onClick([this] { onLvRewardChick(); });
+}
+
+void GameHall::openShop(int page) {
+    addChild(ShopLayer::create(page), kShopZ)->setFunction([this](int code) { onFunctionCallback(code); });
 }
 
 void GameHall::openChest() {

@@ -7,6 +7,7 @@
 #include "lobby/GameHall.h"
 #include "lobby/PrivacyLayer.h"
 #include "platform/PlatformHelper.h"
+#include "shop/BonusLayer.h"
 
 using namespace engine;
 
@@ -29,7 +30,9 @@ void GameHall::visitAction() {
     if (gameModel().privacyOpen == 1 && settings::getInt(PrivacyLayer::kConsentKey, 0) == 0) {
         return after(0.5f, [this] { addChild(PrivacyLayer::startPrivacy(), kPopupZ); });
     }
-    if (std::exchange(gameModel().hallVisited, 1) != 1) slideIn();
+    if (std::exchange(gameModel().hallVisited, 1) == 1) return;
+    slideIn();
+    if (gameModel().isGet == 0) offerBonus();
 }
 
 void GameHall::slideIn() {
@@ -38,6 +41,19 @@ void GameHall::slideIn() {
     slideFrom(topBar_, {0, 1});
     slideFrom(bottomBar_, {0, -1});
     slideFrom(button("Button_fblogin"), {1, 0});
+}
+
+// A present leaps from the bonus button and opens into today's login reward.
+void GameHall::offerBonus() {
+    const Vec2 at = bottomBar_->child("Button_bonus")->position();
+    auto* present = bottomBar_->addChild(make<Sprite>("GameHall/bonus_icon.png"), kPopupZ);
+    present->setAnchor({1, 0.5f});
+    present->setPosition(at);
+    present->run(act::sequence(
+        act::delay(0.7f), act::jumpTo(0.5f, at + Vec2{0, 100}, 120, 1), act::delay(0.2f),
+        act::spawn(act::scaleTo(0.5f, 1.8f), act::easeSineOut(act::moveTo(0.5f, at + Vec2{0, 290})),
+                   act::fadeOut(0.5f)),
+        act::call([this] { addChild(BonusLayer::startBonusLayer(), kPopupZ); }), act::removeSelf()));
 }
 
 void GameHall::delayDoThing() {

@@ -12,7 +12,7 @@ public:
 
 private:
     void initView(int parentVid);
-    static void onGameImageChilck(int vid);
+    void onGameImageChilck(int vid);
     void closeCallBack();
 
     engine::ListView* listView_ = widget<engine::ListView>("ListView_1");

@@ -3,16 +3,23 @@
 #include <fmt/core.h>
 
 #include "Utils/Json.h"
+#include "app/DebugLog.h"
 #include "app/GameModel.h"
 #include "app/MultiLanguage.h"
 #include "app/Scenes.h"
 #include "app/Sound.h"
 #include "platform/PlatformHelper.h"
+#include "shop/ChipOffers.h"
+#include "shop/ShopLayer.h"
+#include "shop/Video.h"
 
 namespace {
 
 constexpr int kLastOpenStatus = 1;
 constexpr int kUnlistedStatus = 3;
+constexpr float kFreeChipsDelay = 0.5f;
+constexpr float kShopDelay = 0.3f;
+constexpr int kShopZ = 1000;
 
 }  // namespace
 
@@ -56,9 +63,23 @@ bool TablePicker::admits(int vid) {
         PlatformHelper::showToast("Coming soon...", 0);
         return false;
     }
-    if (gameModel().money >= json::getInt(*venue, "min_money")) return true;
-    PlatformHelper::showToast(tr("not_enough_chips"), 0);
+    const int minimum = json::getInt(*venue, "min_money");
+    if (gameModel().money >= minimum) return true;
+    ChipsLessLayer* offer = ChipsLessLayer::startChipsLess();
+    offer->setData(minimum);
+    offer->setFunction([picker = engine::Weak(this)](int code) {
+        if (picker) picker->onFunctionCallback(code);
+    });
     return false;
+}
+
+void TablePicker::onFunctionCallback(int code) {
+    debugLog("onFunctionCallback:{}", code);
+    if (code == ShopLayer::kClosed && video::isOn()) {
+        after(kFreeChipsDelay, [] { FreeChipsLayer::startFreeChips(); });
+    } else if (code == ChipsLessLayer::kShopChosen) {
+        after(kShopDelay, [this] { addChild(ShopLayer::create(SHOP_CHIPS), kShopZ); });
+    }
 }
 
 bool TablePicker::chooseVenue(int vid) {

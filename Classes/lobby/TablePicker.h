@@ -23,10 +23,13 @@ protected:
     static void addTitle(engine::Node* tile, const Json::Value& venue, float y);
     static void playOpenSound();
 
-    // Whether the venue is open and the player can afford it; if not, the player is told why.
-    static bool admits(int vid);
+    // Whether the venue is open and the player can afford it; if not, the player is told why, and one
+    // who is short of chips is offered a video or the shop.
+    bool admits(int vid);
     // Makes the venue's game the chosen one, whether or not it admits the player.
-    static bool chooseVenue(int vid);
+    bool chooseVenue(int vid);
+    // What the shop and the not-enough-chips offer report: 1 the shop was closed, 2 the shop is wanted.
+    void onFunctionCallback(int code);
     // Leaves for the chosen game's table, in one of the ways of RoomEnterMode.
     static void enterTable(int mode);
 };

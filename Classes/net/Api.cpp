@@ -103,6 +103,10 @@ bool isPending(const std::string& tag) {
     return CCHttpAgent::getInstance()->isPending(tag);
 }
 
+void dropSpinner(const std::string& tag) {
+    removeSpinner(tag);
+}
+
 void showMessage(const Json::Value& answer) {
     PlatformHelper::showToast(json::getString(answer, "message"));
 }

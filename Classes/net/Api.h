@@ -56,6 +56,10 @@ void post(const std::string& action, Json::Value parameters = {}, Options option
 
 bool isPending(const std::string& tag);
 
+// Takes away the spinner of the call under the tag, for a screen that closes before the answer; the
+// answer is still handled as the call's options say.
+void dropSpinner(const std::string& tag);
+
 // For `onRefused` and `onAnswer`: the answer's "message" as a short toast.
 void showMessage(const Json::Value& answer);
 

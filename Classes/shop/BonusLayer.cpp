@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "Utils/Format.h"
 #include "app/GameModel.h"
 #include "app/MultiLanguage.h"
 #include "app/Sound.h"
@@ -18,6 +19,7 @@ using engine::Vec2;
 namespace {
 
 constexpr int kDays = 7;
+constexpr size_t kToastBytes = 255;
 constexpr int kShowerChips = 45;
 constexpr char kChipLayout[] = "LoginReward/ChipsActionNode.csb";
 constexpr float kFloorY = 25;
@@ -49,7 +51,8 @@ engine::Action chipFlight(Vec2 start) {
 
 void creditReward(const Json::Value& result) {
     const std::string chips = GameModel::moneyAutoShowAll(json::getMoney(result, "add_money"));
-    PlatformHelper::showToast(fmt::format("{} {} {}", tr("get"), chips, tr("chips")));
+    PlatformHelper::showToast(
+        cutToBytes(fmt::format("{} {} {}", tr("get"), chips, tr("chips")), kToastBytes));
     gameModel().money = json::getMoney(result, "money");
     gameModel().isGet = 1;
     engine::notify(events::kRefreshMyInfo);

@@ -14,6 +14,7 @@ using engine::Label;
 namespace {
 
 constexpr size_t kLabelBytes = 63;
+constexpr size_t kToastBytes = 255;
 constexpr int kShopZ = 10;
 constexpr int kShopZInRoom = 1000;
 constexpr engine::Vec2 kPanelOffset{175, -45};
@@ -64,8 +65,9 @@ void PiggyBase::onGetPiggyRewardResponse(const Json::Value& result) {
     events::postRedPoint(RED_POINT_PIGGY);
 
     const std::int64_t chips = json::getMoney(result, "add_money");
-    PlatformHelper::showToast(
-        fmt::format("{} {} {} in Gullak", tr("get"), GameModel::moneyAutoShowAll(chips), tr("chips")));
+    PlatformHelper::showToast(cutToBytes(
+        fmt::format("{} {} {} in Gullak", tr("get"), GameModel::moneyAutoShowAll(chips), tr("chips")),
+        kToastBytes));
     initview();
     celebrate(chips);
 }
@@ -76,7 +78,7 @@ PiggyLayer::PiggyLayer() : PiggyBase("Piggy/PiggyLayer.csb", true, kShopZ) {
     onTap("Button_info", [] { PiggyInfoLayer::startPiggyInfo(); });
     onTap("Button_open_1", [] { video::start(AD_KIND_PIGGY, AD_POS_PIGGY); });
 
-    const double percent = json::getDouble(gameModel().piggyConf, "piggy_free_ratio") * 100;
+    const auto percent = static_cast<float>(json::getDouble(gameModel().piggyConf, "piggy_free_ratio") * 100);
     label("Text_info_1")->setString(formatText(tr("piggy_watch_a_video"), fmt::format("{:.0f}%", percent)));
     label("Text_max_1")->setString(limitText("piggy_free_max"));
 }

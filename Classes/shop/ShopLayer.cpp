@@ -1,5 +1,7 @@
 #include "shop/ShopLayer.h"
 
+#include <array>
+
 #include "Utils/Format.h"
 #include "app/DebugLog.h"
 #include "app/GameModel.h"
@@ -25,6 +27,8 @@ constexpr Tab kTabs[] = {{SHOP_CHIPS, "Button_chips", "Panel_1"},
                          {SHOP_DIAMONDS, "Button_diamonds", "Panel_2"},
                          {SHOP_FREE_CHIPS, "Button_free_chips", "Panel_3"}};
 
+constexpr char kGoodsAction[] = "GoodsList";
+constexpr char kGiftCodeAction[] = "GiftCodeGet";
 constexpr char kChipGoods[] = "g2_list";
 constexpr char kDiamondGoods[] = "g1_list";
 
@@ -42,7 +46,8 @@ constexpr int kQuietTicks = 2;
 // How the two goods pages differ.
 struct Shelf {
     PayPos pos;
-    const char* pictureStem;
+    // For "p_type" 1, and for any other.
+    std::array<const char*, 2> pictures;
     const char* logName;
     std::string (*caption)(const Json::Value& entry);
 };
@@ -77,7 +82,7 @@ Node* makeGoods(const Shelf& shelf, const Json::Value& entry, int index) {
     button->setTag(index);
     onTap(button, [shelf, entry, index] { buy(shelf, entry, index); });
     button->child<engine::Sprite>("Image_goods")
-        ->setPicture(fmt::format("{}_{}.png", shelf.pictureStem, json::getInt(entry, "p_type") == 1 ? 1 : 2));
+        ->setPicture(shelf.pictures[json::getInt(entry, "p_type") == 1 ? 0 : 1]);
     button->child<Label>("Text_get")->setString(shelf.caption(entry));
     button->child<Label>("Text_price")->setString(priceText(entry));
     return node;
@@ -140,6 +145,7 @@ void ShopLayer::close() {
     if (callback_) callback_(kClosed);
     Sound::playChickEffect();
     stopWaiting();
+    for (const char* action : {kGoodsAction, kGiftCodeAction}) api::dropSpinner(action);
     Popup::close();
 }
 
@@ -149,20 +155,21 @@ void ShopLayer::RefreshMyInfo() {
 }
 
 void ShopLayer::getGoodslist() {
-    api::post("GoodsList", {}, {.owner = this, .spinner = true},
+    api::post(kGoodsAction, {}, {.owner = this, .spinner = true},
               [this](const Json::Value& goods) { onGoodsListResponse(goods); });
 }
 
 void ShopLayer::onGoodsListResponse(const Json::Value& goods) {
     gameModel().goodsList = goods_ = goods;
-    if (gameModel().deviceMode == DEVICE_ANDROID && !storePrices::areFresh()) {
+    if (gameModel().deviceMode == DEVICE_ANDROID) {
         requestskuDetailsList();
-    } else {
+    } else if (gameModel().deviceMode == DEVICE_IOS) {
         buildAllPages();
     }
 }
 
 void ShopLayer::requestskuDetailsList() {
+    if (storePrices::areFresh()) return buildAllPages();
     for (const char* list : {kDiamondGoods, kChipGoods}) {
         for (const Json::Value& entry : json::getArray(goods_, list)) {
             PlatformHelper::sdkDoForVoid_C("insertGoodlist", json::getString(entry, "goods_id"));
@@ -214,13 +221,19 @@ void ShopLayer::buildFreeChipsOnly() {
 
 void ShopLayer::initGoldView() {
     fillShelf(widget("Panel_1")->child<ListView>("ListView_1"),
-              {PAY_POS_CHIPS, "Store/shop_chips", "btnMoneyBuyCallback", chipsCaption},
+              {PAY_POS_CHIPS,
+               {"Store/shop_chips_1.png", "Store/shop_chips_2.png"},
+               "btnMoneyBuyCallback",
+               chipsCaption},
               json::getArray(goods_, kChipGoods));
 }
 
 void ShopLayer::initDiamondView() {
     fillShelf(widget("Panel_2")->child<ListView>("ListView_1"),
-              {PAY_POS_DIAMONDS, "Store/shop_diamond", "btnDiamondsBuyCallback", diamondsCaption},
+              {PAY_POS_DIAMONDS,
+               {"Store/shop_diamond_1.png", "Store/shop_diamond_2.png"},
+               "btnDiamondsBuyCallback",
+               diamondsCaption},
               json::getArray(goods_, kDiamondGoods));
 }
 
@@ -242,7 +255,7 @@ void ShopLayer::getChipsByLuckcode() {
         PlatformHelper::showToast(tr("luck_code_1") + tr(code.empty() ? "not_be_empty" : "length_too_short"));
         return;
     }
-    api::post("GiftCodeGet", json::object({{"gift_id", code}}), {.owner = this, .spinner = true},
+    api::post(kGiftCodeAction, json::object({{"gift_id", code}}), {.owner = this, .spinner = true},
               [this](const Json::Value& result) { onGiftCodeGetResponse(result); });
 }
 

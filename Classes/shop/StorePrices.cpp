@@ -14,15 +14,25 @@ constexpr std::string_view kRefreshStampKey = "goodslist_refresh";
 constexpr int kFreshSeconds = 30 * 24 * 60 * 60;
 
 constexpr std::string_view kOwnKeys[] = {
-    "LoginType",           "YouKepassword",
-    "YouKeuser",           "buyinit",
-    "cur_language",        "friend_ignore_invite",
-    "friend_refresh_ts",   kRefreshStampKey,
-    "handStrengthMeterOn", "musicon",
-    "notificationOn",      "password",
-    "privacy_agree",       "soundon",
-    "update_tips",         "user",
-    "user_type",           "vibrate",
+    "LoginType",
+    "YouKepassword",
+    "YouKeuser",
+    "buyinit",
+    "cur_language",
+    "desktop_device_id",
+    "friend_ignore_invite",
+    "friend_refresh_ts",
+    kRefreshStampKey,
+    "handStrengthMeterOn",
+    "musicon",
+    "notificationOn",
+    "password",
+    "privacy_agree",
+    "soundon",
+    "update_tips",
+    "user",
+    "user_type",
+    "vibrate",
 };
 
 // "room1101" counts how often that room has shown its rules.

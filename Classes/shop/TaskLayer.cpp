@@ -20,10 +20,15 @@ constexpr float kRowHeight = 170;
 constexpr size_t kProgressBytes = 31;
 constexpr int kAnyGame = -1;
 
+// A state that the app does not know keeps the layout's look.
 void showState(Button* claim, int state) {
-    if (state != kUnfinished && state != kClaimed) return;
-    claim->setTitle(tr(state == kClaimed ? "had_be_get" : "disabled"));
-    claim->setEnabled(false);
+    switch (state) {
+        case kUnfinished: claim->setTitle(tr("disabled")); break;
+        case kClaimable: claim->setTitle(tr("get")); break;
+        case kClaimed: claim->setTitle(tr("had_be_get")); break;
+        default: return;
+    }
+    claim->setEnabled(state == kClaimable);
 }
 
 std::string amountText(const Json::Value& mission, std::string_view key) {
@@ -52,17 +57,18 @@ void TaskLayer::getTaskListReq() {
 void TaskLayer::initView() {
     auto* list = widget<engine::ListView>("ListView_1");
     const engine::Size rowSize{list->size().width, kRowHeight};
-    for (const Json::Value& mission : gameModel().achConf) {
+    for (int index = 0; const Json::Value& mission : json::elements(gameModel().achConf)) {
         Node* row = list->append(engine::make<engine::Panel>(rowSize));
-        row->addChild(makeRow(mission))->setPosition(rowSize.center());
+        row->addChild(makeRow(mission, index++))->setPosition(rowSize.center());
     }
 }
 
-Node* TaskLayer::makeRow(const Json::Value& mission) {
+Node* TaskLayer::makeRow(const Json::Value& mission, int index) {
     Node* row = engine::loadLayout("DayTask/TaskNode.csb");
     auto* claim = row->child<Button>("Button_1");
+    claim->setTag(index);
     showState(claim, json::getInt(mission, "is_get"));
-    claim->onClick([this, claim, id = json::getInt(mission, "id")] { getReward(id, claim); });
+    claim->onClick([this, claim] { btnGoChickCallBack(claim); });
 
     const int vid = json::getInt(mission, "vid");
     row->child<engine::Sprite>("Image_icon")
@@ -74,16 +80,25 @@ Node* TaskLayer::makeRow(const Json::Value& mission) {
     return row;
 }
 
-void TaskLayer::getReward(int id, Button* claim) {
-    api::post("TaskGet", json::object({{"id", id}}), {.owner = this, .spinner = true},
-              [this, claim](const Json::Value& result) { showClaimed(result, claim); });
+// The row's tag is its mission's place in the list.
+void TaskLayer::btnGoChickCallBack(Button* claim) {
+    claimed_ = claim;
+    const Json::Value& missions = gameModel().achConf;
+    const int index = claim->tag();
+    if (index >= 0 && index < static_cast<int>(json::elements(missions).size()))
+        getReward(json::getInt(missions[index], "id"));
 }
 
-void TaskLayer::showClaimed(const Json::Value& result, Button* claim) {
+void TaskLayer::getReward(int id) {
+    api::post("TaskGet", json::object({{"id", id}}), {.owner = this, .spinner = true},
+              [this](const Json::Value& result) { showClaimed(result); });
+}
+
+void TaskLayer::showClaimed(const Json::Value& result) {
     GameModel::showMoneyAdd(json::getMoney(result, "add_money"), this);
     gameModel().money = json::getMoney(result, "money");
     engine::notify(events::kRefreshMyInfo);
-    showState(claim, kClaimed);
+    if (Button* claim = std::exchange(claimed_, nullptr)) showState(claim, kClaimed);
     for (Json::Value& mission : gameModel().achConf) {
         if (json::has(mission, "id") && json::getInt(mission, "id") == json::getInt(result, "id")) {
             mission["is_get"] = kClaimed;

@@ -15,7 +15,11 @@ public:
 private:
     void getTaskListReq();
     void initView();
-    engine::Node* makeRow(const Json::Value& mission);
-    void getReward(int id, engine::Button* claim);
-    void showClaimed(const Json::Value& result, engine::Button* claim);
+    engine::Node* makeRow(const Json::Value& mission, int index);
+    void btnGoChickCallBack(engine::Button* claim);
+    void getReward(int id);
+    void showClaimed(const Json::Value& result);
+
+    // The row button of the claim that is out.
+    engine::Button* claimed_ = nullptr;
 };

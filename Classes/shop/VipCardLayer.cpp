@@ -1,5 +1,7 @@
 #include "shop/VipCardLayer.h"
 
+#include <array>
+
 #include "Utils/Format.h"
 #include "Utils/Utils.h"
 #include "app/GameModel.h"
@@ -16,6 +18,12 @@ enum BonusState { kBonusWaiting = 1, kBonusTaken = 2 };
 
 constexpr int kSecondsPerDay = 86400;
 constexpr int kShopZ = 10;
+constexpr size_t kTextBytes = 255;
+
+template <class Argument>
+std::string cardText(std::string_view key, Argument argument) {
+    return cutToBytes(formatText(tr(key), argument), kTextBytes);
+}
 
 // Whole days: a card that ends before tomorrow's midnight is no longer running.
 int daysUntil(int endTime) {
@@ -23,6 +31,26 @@ int daysUntil(int endTime) {
     return static_cast<int>(
         std::max<std::int64_t>((endTime - Utils::get12inthemorning()) / kSecondsPerDay, 0));
 }
+
+// Where each card shows what, and in which texts; the silver card is the week card, the gold one the month
+// card.
+struct CardFace {
+    const char* button;
+    const char* remaining;
+    const char* side;
+    std::array<const char*, 3> info;
+    std::array<const char*, 3> infoKeys;
+};
+constexpr CardFace kSilverFace{"Button_buywc",
+                               "Text_remain_wc",
+                               "Image_wcside",
+                               {"Text_infowc1", "Text_infowc2", "Text_infowc3"},
+                               {"gold_info1", "silver_info2", "silver_info3"}};
+constexpr CardFace kGoldFace{"Button_buymc",
+                             "Text_remain_mc",
+                             "Image_mcside",
+                             {"Text_infomc1", "Text_infomc2", "Text_infomc3"},
+                             {"gold_info1", "gold_info2", "gold_info3"}};
 
 }  // namespace
 
@@ -36,18 +64,14 @@ struct VipCardLayer::Card {
           daysLeft(daysUntil(which == kSilver ? gameModel().silverMemberTs : gameModel().goldMemberTs)),
           bonusState(which == kSilver ? gameModel().silverMemberGet : gameModel().goldMemberGet) {}
 
-    // The widgets of the silver (week) card have "wc" in their names, those of the gold (month) card "mc".
-    std::string widgetName(std::string_view pattern) const {
-        return formatText(pattern, index == kSilver ? "wc" : "mc");
-    }
-
     std::string buttonTitle() const {
         if (daysLeft > 0) return tr("get_bonus");
         if (isTrial) return tr("watch_video");
-        return formatText(tr("get_amount_diamonds"), GameModel::moneyAutoShowAll(price, 1));
+        return cardText("get_amount_diamonds", GameModel::moneyAutoShowAll(price, 1));
     }
 
     CardIndex index;
+    const CardFace& face = index == kSilver ? kSilverFace : kGoldFace;
     Json::Value offer;
     bool isTrial;
     int price;
@@ -73,19 +97,20 @@ void VipCardLayer::initview() {
 void VipCardLayer::showTerms(const Card& card) {
     const int days = json::getInt(card.offer, "times_add") / kSecondsPerDay;
     const std::string bonus = GameModel::moneyAutoShowAll(json::getInt(card.offer, "loginMoney"));
-    label(card.widgetName("Text_info%s1"))
-        ->setString(formatText(tr(card.isTrial ? "silver_info1" : "gold_info1"), days));
-    label(card.widgetName("Text_info%s3"))
-        ->setString(formatText(tr(card.index == kSilver ? "silver_info3" : "gold_info3"), bonus));
+    // A trial describes its duration in its own words.
+    label(card.face.info[0])
+        ->setString(cardText(card.isTrial ? "silver_info1" : card.face.infoKeys[0], days));
+    label(card.face.info[1])->setString(tr(card.face.infoKeys[1]));
+    label(card.face.info[2])->setString(cardText(card.face.infoKeys[2], bonus));
 }
 
 void VipCardLayer::showState(const Card& card) {
-    engine::Label* remaining = label(card.widgetName("Text_remain_%s"));
+    engine::Label* remaining = label(card.face.remaining);
     remaining->setVisible(card.daysLeft > 0);
-    remaining->setString(formatText(tr(card.isTrial ? "free_days_trial" : "remain_days"), card.daysLeft));
-    widget(card.widgetName("Image_%sside"))->setVisible(card.bonusState == kBonusWaiting);
+    remaining->setString(cardText(card.isTrial ? "free_days_trial" : "remain_days", card.daysLeft));
+    widget(card.face.side)->setVisible(card.bonusState == kBonusWaiting);
 
-    engine::Button* buy = button(card.widgetName("Button_buy%s"));
+    engine::Button* buy = button(card.face.button);
     buy->setTitle(card.buttonTitle());
     buy->setEnabled(card.bonusState != kBonusTaken);
     ::onTap(buy, [this, card] { onButtonCallBack(card); });

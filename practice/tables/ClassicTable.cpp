@@ -12,7 +12,7 @@ namespace practice {
 namespace {
 
 constexpr int kReadySeconds = 3;
-constexpr double kEndViewSeconds = 6;
+constexpr double kEndViewSeconds = 5;
 constexpr int kWinExp = 10;
 constexpr int kLoseExp = 2;
 constexpr int kMissedTurnsAllowed = 2;

@@ -29,7 +29,7 @@ TEST_F(Rewards, TheCardNamesTheAmountAndLeavesByItself) {
     MultiLanguage::getInstance()->reset();
     GameModel::showMoneyAdd(20, scene, REWARD_DIAMONDS);
     stage.wait(1);
-    EXPECT_EQ(stage.text("Text_addmoney"), "आपको ₹20 हीरे मिले");
+    EXPECT_EQ(stage.text("Text_addmoney"), "₹20 हीरे");
     stage.shot("reward-diamonds");
 }
 

@@ -13,6 +13,7 @@ struct Record {
     std::vector<BridgeRecorder::Call> calls;
     std::map<std::string, std::string> texts;
     std::map<std::string, int> numbers;
+    std::function<void(const std::string&, const std::string&)> forward;
 };
 
 Record& record() {
@@ -63,8 +64,13 @@ void BridgeRecorder::sendEvent(std::string name, std::string data) {
     MyNotification::getInstance()->postNotify(std::move(name), std::move(data));
 }
 
+void BridgeRecorder::forwardTo(std::function<void(const std::string&, const std::string&)> handler) {
+    record().forward = std::move(handler);
+}
+
 void sdkDoForVoid(const char* cmd, const char* data) {
     record().calls.push_back({cmd, data});
+    if (record().forward) record().forward(cmd, data);
 }
 
 std::string sdkDoForStr(const char* cmd, const char* data) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,4 +31,7 @@ public:
 
     // Queues an event as the Java part would; it is delivered within 0.1 s of game time.
     static void sendEvent(std::string name, std::string data = "");
+
+    // Hands every call of sdkDoForVoid to the function as well, after noting it; an empty one ends that.
+    static void forwardTo(std::function<void(const std::string& command, const std::string& data)> handler);
 };

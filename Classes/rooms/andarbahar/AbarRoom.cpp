@@ -5,7 +5,6 @@
 #include "app/MultiLanguage.h"
 #include "app/Sound.h"
 #include "rooms/andarbahar/AbarPopups.h"
-#include "shop/PiggyLayer.h"
 
 using namespace engine;
 
@@ -47,8 +46,6 @@ void AbarRoom::initRoom() {
     label("Image_info/Text_mode_text")->setString(tr("andar_bahar_title"));
     totalBetText_->setString("");
     initBetButtons();
-    auto* piggy = panelBtn_->child<Widget>("Button_piggy");
-    piggy->onClick([piggy] { PiggyMiniLayer::startPiggyMini(piggy->position()); });
     for (int view = 0; view < kSeatCount; ++view) {
         seat(view).node()->child("Image_null")->setVisible(view != kOwnView);
         seat(view).frame()->setVisible(view == kOwnView);

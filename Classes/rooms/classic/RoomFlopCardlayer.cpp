@@ -2,6 +2,7 @@
 
 #include "Utils/Format.h"
 #include "Utils/Json.h"
+#include "app/DebugLog.h"
 #include "app/GameModel.h"
 #include "app/MultiLanguage.h"
 #include "app/Sound.h"
@@ -39,13 +40,16 @@ RoomFlopCardlayer* RoomFlopCardlayer::startFlopCardlayer(int base) {
 }
 
 RoomFlopCardlayer* RoomFlopCardlayer::getInstance() {
-    return dynamic_cast<RoomFlopCardlayer*>(kSlot.find());
+    auto* layer = dynamic_cast<RoomFlopCardlayer*>(kSlot.find());
+    if (!layer) debugLog("RoomFlopCardlayer getInstance NULL.");
+    return layer;
 }
 
 RoomFlopCardlayer::RoomFlopCardlayer(int base)
     : SlidingPopup("ClassicGame/FlopCardLayer/FlopCardLayer.csb", Edge::Bottom),
       cardsNode_(widget("Node_cards")),
       baseStake_(base < 1 ? kDefaultBase : base) {
+    debugLog("RoomFlopCardlayer buildFlopView:{}", baseStake_);
     for (int index = 0; index < kButtonCount; ++index) {
         betButtons_[index] = button(fmt::format("Button_bet{}", index + 1));
         betButtons_[index]->setTitle(GameModel::moneyAutoShowAll(stakeOf(index)));
@@ -74,6 +78,7 @@ void RoomFlopCardlayer::onBtnClicked(int button) {
     if (!betReady_) return PlatformHelper::showToast("wait", 0);
     setGameSideBtn(button);
     const int stake = stakeOf(button);
+    debugLog("RoomFlopCardlayer onBtnChicked:{}", stake);
     if (!betCallback_ || stake <= 0) return;
     if (gameModel().money < stake) return PlatformHelper::showToast(tr("not_enough_chips"), 0);
     betCallback_(stake);
@@ -99,6 +104,7 @@ void RoomFlopCardlayer::becomeReady() {
 }
 
 void RoomFlopCardlayer::setFlopResult(const Json::Value& result) {
+    debugLog("RoomFlopCardlayer setFlopResult:{}", result.toStyledString());
     for (Button* each : betButtons_) fx::stopSpinning(each->child("Panel_bg/Image_loading"));
     const Json::Value& cards = json::getArray(result, "flop_cards");
     if (cards.empty()) return;

@@ -1,5 +1,6 @@
 #include "Utils/Format.h"
 #include "Utils/Saturating.h"
+#include "app/DebugLog.h"
 #include "app/GameModel.h"
 #include "app/MultiLanguage.h"
 #include "app/Sound.h"
@@ -53,6 +54,7 @@ void Room::handler_server_game_start_bc(Message message) {
         if (view == kOwnView) isPlaying_ = true;
         seat(view).set("betting", 1);
         addOrFollowBetAction(view, curBet_);
+        debugLog("====money:{}", json::getMoney(seat(view).record(), "money"));
         updatePlayerMoney(view, saturatingAdd(json::getMoney(seat(view).record(), "money"), -curBet_));
         hideCardback(view);
     }

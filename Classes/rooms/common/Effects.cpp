@@ -15,6 +15,7 @@ constexpr Color kAmountColor{253, 197, 50};
 constexpr Color kGainColor{253, 240, 142};
 constexpr float kMeterStepTime = 0.2f;
 constexpr int kChipZ = 10;
+constexpr float kEdgeMargin = 16;
 constexpr int kGiftZ = 11111;
 
 constexpr int kLastGift = 10;
@@ -41,6 +42,12 @@ void addRisingText(Node* parent, std::string_view text, float fontSize, Vec2 sta
                    float second) {
     const TextStyle style{.size = fontSize, .color = kGainColor, .outline = 2};
     auto* label = parent->addChild(make<Label>(text, style), 1);
+    label->setPosition(start);
+    // A text beside the screen's edge comes in far enough to be read whole.
+    const Rect box = label->boundsOnScreen();
+    const float inward =
+        std::max(0.0f, kEdgeMargin - box.x) - std::max(0.0f, box.right() + kEdgeMargin - kScreen.width);
+    start = parent->fromScreen(parent->toScreen(start) + Vec2{inward, 0});
     label->setPosition(start);
     label->run(act::sequence(act::moveTo(1.5f, start + Vec2{0, first}),
                              act::spawn(act::moveTo(1.5f, start + Vec2{0, second}), act::fadeOut(1.5f)),

@@ -9,6 +9,7 @@
 #include "lobby/LoadTable.h"
 #include "net/CCTcpClient.h"
 #include "platform/PlatformHelper.h"
+#include "shop/PiggyLayer.h"
 #include "social/FriendLayer.h"
 
 using namespace engine;
@@ -78,6 +79,8 @@ void RoomBase::initButtons() {
 
     auto* piggy = panelBtn_->child<Widget>("Button_piggy");
     piggy->setVisible(model.piggyOpen != 0);
+    // Like the betting buttons, it plays no click.
+    piggy->onClick([piggy] { PiggyMiniLayer::startPiggyMini(piggy->position()); });
 }
 
 CCTcpClient* RoomBase::client() const {

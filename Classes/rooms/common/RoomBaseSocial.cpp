@@ -2,6 +2,7 @@
 
 #include "Utils/Format.h"
 #include "Utils/Utils.h"
+#include "app/DebugLog.h"
 #include "app/GameModel.h"
 #include "app/MultiLanguage.h"
 #include "app/Sound.h"
@@ -47,6 +48,7 @@ void RoomBase::recordChat(Message message, int avatar, int face) {
 }
 
 void RoomBase::onPlayerNodeChick(int view) {
+    debugLog("onPlayerNodeChick:{} {}", view, "Image_frame");
     const Seat& tapped = seat(view);
     if (tapped.isEmpty()) return;
     if (isMine(tapped.record())) {
@@ -58,7 +60,8 @@ void RoomBase::onPlayerNodeChick(int view) {
     card->setOtherInfo(tapped.record(), gameModel().isFriend(tapped.uid()));
 }
 
-void RoomBase::onPlayerNullChick(int) {
+void RoomBase::onPlayerNullChick(int view) {
+    debugLog("onPlayerNodeChick:{} {}", view, "Image_null");
     Json::Value seated = json::array();
     for (const Seat& each : seats_) {
         if (!each.isEmpty()) seated.append(each.uid());

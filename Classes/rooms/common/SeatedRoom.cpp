@@ -98,7 +98,8 @@ void SeatedRoom::hideOther(int view) {
 }
 
 void SeatedRoom::openChipsLess() {
-    TexasChipsLessLayer::startTexasChipsLess()->setFunction([this](int) { sendChangeTableReq(); });
+    TexasChipsLessLayer::startTexasChipsLess()->setFunction(
+        [this](int code) { onChipsLesslayerCallback(code); });
 }
 
 void SeatedRoom::sendSitReq(int seatId, Json::Value keys) {

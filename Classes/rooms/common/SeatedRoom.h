@@ -47,6 +47,7 @@ protected:
     virtual void onPlayerSitChick(int view) = 0;
     // The not-enough-chips dialog, whose switch-table choice asks for another table.
     void openChipsLess();
+    void onChipsLesslayerCallback(int /*code*/) { sendChangeTableReq(); }
     void sendSitReq(int seatId, Json::Value keys = json::object());
     void sendStandupReq() { send(CLIENT_STANDUP_REQ); }
     void onBacklayerCallback(int code) override;

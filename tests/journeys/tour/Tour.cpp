@@ -2,11 +2,16 @@
 
 #include <filesystem>
 
+#include "desktop/PhoneServices.h"
 #include "engine/core/Log.h"
+#include "support/BridgeRecorder.h"
 
 Tour::Tour(LanguageId language, std::string shotFolder)
     : language_(language), shotFolder_(std::move(shotFolder)) {
     if (!shotFolder_.empty()) std::filesystem::create_directories(shotFolder_);
+    // The store and the videos play out as on the desktop.
+    desktop::setPracticeMode(true);
+    BridgeRecorder::forwardTo(desktop::usePhoneService);
 }
 
 void Tour::look(std::string_view name, std::string_view sign) {

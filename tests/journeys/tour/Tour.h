@@ -30,6 +30,10 @@ private:
 void tourLogin(Tour& tour);
 void tourLobby(Tour& tour);
 void tourSocial(Tour& tour);
+void tourShop(Tour& tour);
 void tourClassicRoom(Tour& tour);
 void tourAndarBaharRoom(Tour& tour);
 void tourRedBlackRoom(Tour& tour);
+void tourTexasRoom(Tour& tour);
+// Back from a table, the lobby tells what it won or cost.
+void tourGameResult(Tour& tour);

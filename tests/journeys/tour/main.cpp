@@ -25,9 +25,12 @@ int main(int argc, char** argv) try {
     tourLogin(tour);
     tourLobby(tour);
     tourSocial(tour);
+    tourShop(tour);
     tourClassicRoom(tour);
     tourAndarBaharRoom(tour);
     tourRedBlackRoom(tour);
+    tourTexasRoom(tour);
+    tourGameResult(tour);
 
     fmt::print("{} screens, {} faults\n", tour.screensSeen(), faults);
     return faults == 0 ? 0 : 1;

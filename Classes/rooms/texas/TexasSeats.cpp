@@ -1,0 +1,171 @@
+#include <fmt/core.h>
+
+#include "app/DebugLog.h"
+#include "app/GameModel.h"
+#include "app/MultiLanguage.h"
+#include "app/Sound.h"
+#include "rooms/texas/TexasPopups.h"
+#include "rooms/texas/TexasRoom.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kHoleCards = 2;
+constexpr int kCommunityCards = 5;
+constexpr float kCommunityTurnStep = 0.1f;
+constexpr int kSitVcode = 1;
+constexpr const char* kCardHolders[] = {"Node_card", "Node_sho_card", "Node_other_card",
+                                        "Node_other_show_card"};
+
+const char* statusKey(int status) {
+    switch (status) {
+        case SEAT_FOLDED: return "poker_fold";
+        case SEAT_CHECKED: return "poker_check";
+        case SEAT_CALLED: return "poker_call";
+        case SEAT_RAISED: return "poker_raise";
+        case SEAT_ALL_IN: return "poker_all_in";
+        default: return nullptr;
+    }
+}
+
+void hideIn(Node* parent, std::string_view name) {
+    if (Node* node = parent->findChild(name)) node->setVisible(false);
+}
+
+}  // namespace
+
+void TexasRoom::showPlayer(int view) {
+    SeatedRoom::showPlayer(view);
+    Seat& shown = seat(view);
+    shown.showMoney(json::getMoney(shown.record(), "stake"));
+    if (!shown.isBetting()) return;
+    shown.part("Node_card")->setVisible(true);
+    for (int index = 0; index < kHoleCards; ++index) {
+        Sprite* card = cardImage(view, "Node_card", index);
+        card->setVisible(true);
+        card->child("Panel_1")->setVisible(false);
+    }
+}
+
+void TexasRoom::hideOther(int view) {
+    SeatedRoom::hideOther(view);
+    Seat& cleared = seat(view);
+    if (view == kOwnView) fx::resetMeter(meter_);
+    for (const char* holder : kCardHolders) {
+        Node* group = cleared.frame()->findChild(holder);
+        if (!group) continue;
+        group->setVisible(false);
+        hideIn(group, "Image_cardtype");
+        for (int index = 0; index < kHoleCards; ++index) {
+            auto* card = group->child<Sprite>(fmt::format("Image_card{}", index + 1));
+            card->stopAllActions();  // a turn still pending would show an old face in the next hand
+            card->setPicture(kCardBackPicture);
+            card->setVisible(false);
+            hideIn(card, "Panel_1");
+            hideIn(card, "Image_cardside");
+        }
+    }
+}
+
+void TexasRoom::restoreOwnSeat(Message player, bool fromTableState) {
+    refreshMyNode(json::getMoney(player, "money"), json::getMoney(player, "stake"));
+    if (fromTableState) gameModel().piggyMoney = json::getInt(player, "piggy_money");
+    SeatedRoom::restoreOwnSeat(player, fromTableState);
+    if (fromTableState && tableState_ == TABLE_PLAYING && json::getInt(player, "betting") == 1)
+        showMyseeCards(json::get(player, "holes"));
+}
+
+void TexasRoom::restoreSeat(int view, Message player, bool fromTableState) {
+    if (const char* key = statusKey(json::getInt(player, "seat_status")))
+        setOpationState(view, tr(key), true);
+    SeatedRoom::restoreSeat(view, player, fromTableState);
+}
+
+void TexasRoom::onSeatsChanged(Message sit) {
+    dealerSeatId_ = json::getInt(sit, "dealer");
+    setZhuang();
+    // Drawing the seats anew has turned the own cards face down.
+    restoreOwnFaces();
+    if (tableState_ == TABLE_PLAYING) setOpationSeatidId(json::getInt(sit, "cur_seat"));
+}
+
+void TexasRoom::onOwnStandup(int view, Message standup) {
+    updatePlayerMoney(view, json::getMoney(standup, "money"), json::getMoney(standup, "stake"));
+}
+
+// The buy-in divides by the big blind, so a seat waits for the table's limits.
+void TexasRoom::onPlayerSitChick(int view) {
+    Sound::playChickEffect();
+    debugLog("onPlayerNodeChick:{} {}", view, "Image_sit");
+    if (!hasTableInfo_) return;
+    if (gameModel().money < smallBuyin_) return openChipsLess();
+    TexasBuylayer::startBuylayer(json::object({{"seatid", view},
+                                               {"small_blind", smallBlind_},
+                                               {"big_blind", bigBlind_},
+                                               {"small_buyin", smallBuyin_},
+                                               {"big_buyin", bigBuyin_}}))
+        ->setCallBakcFunction(
+            [this](int chosen, std::int64_t amount) { onBuylayerCallback(chosen, amount); });
+}
+
+void TexasRoom::onBuylayerCallback(int view, std::int64_t amount) {
+    if (amount < smallBuyin_) return openChipsLess();
+    sendSitReq(SwitchChairViewID(view),
+               json::object({{"stake", static_cast<double>(amount)}, {"vcode", kSitVcode}}));
+}
+
+void TexasRoom::handler_server_table_info_uc(Message info) {
+    resetDataAndView();
+    readTableInfo(info);
+    potLimit_ = json::getInt(info, "pot_limit");
+    smallBlind_ = json::getInt(info, "small_blind");
+    bigBlind_ = json::getInt(info, "big_blind");
+    smallBuyin_ = json::getInt(info, "small_buyin");
+    bigBuyin_ = json::getInt(info, "big_buyin");
+    hasTableInfo_ = true;
+    roundState_ = json::getInt(info, "round_state");
+    minBet_ = json::getMoney(info, "min_bet");
+    minRaise_ = json::getMoney(info, "min_raise");
+
+    seatPlayers(info, true);
+    // Counted from the records, so that the meter is right after a reconnect too.
+    bettingCount_ = tableState_ == TABLE_PLAYING ? countBetting() : 0;
+    dealerSeatId_ = json::getInt(info, "dealer");
+    setZhuang();
+    totalBet_ = json::getMoney(info, "total_bet");
+    setBetTotal(totalBet_);
+    if (tableState_ != TABLE_PLAYING) return;
+
+    if (roundState_ > ROUND_HOLE) {
+        communityNode_->setVisible(true);
+        const Json::Value& cards = json::getArray(info, "community_cards");
+        for (int index = 0; index < std::min<int>(cards.size(), kCommunityCards); ++index) {
+            const int card = json::toInt(cards[index]);
+            if (card == 0) continue;
+            communityCards_.append(card);
+            holeCards_.add_card(card, 1);
+            Sprite* image = communityCard(index);
+            image->setVisible(true);
+            image->after(kCommunityTurnStep * index, [image, card] { onCardActionCallBack(image, card); });
+        }
+    }
+    setOpationSeatidId(json::getInt(info, "cur_seat"));
+}
+
+int TexasRoom::countBetting() const {
+    return static_cast<int>(
+        std::ranges::count_if(seats(), [](const Seat& each) { return !each.isEmpty() && each.isBetting(); }));
+}
+
+void TexasRoom::refreshMyNode(std::int64_t money, std::int64_t stake) {
+    gameModel().money = money;
+    myMoneyText_->setString(GameModel::moneyShowAll(stake));
+}
+
+void TexasRoom::updatePlayerMoney(int view, std::int64_t money, std::int64_t stake) {
+    seat(view).set("money", static_cast<double>(money));
+    seat(view).set("stake", static_cast<double>(stake));
+    if (view == kOwnView && isSeated()) return refreshMyNode(money, stake);
+    seat(view).showMoney(stake);
+}

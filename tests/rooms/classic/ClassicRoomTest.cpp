@@ -1,0 +1,580 @@
+#include <gmock/gmock.h>
+
+#include <limits>
+
+#include "Utils/Format.h"
+#include "app/GameModel.h"
+#include "app/MultiLanguage.h"
+#include "lobby/GameHall.h"
+#include "lobby/LoadTable.h"
+#include "net/CCTcpClient.h"
+#include "rooms/classic/ClassicPopups.h"
+#include "rooms/classic/Room.h"
+#include "rooms/common/Card.h"
+#include "shop/PiggyLayer.h"
+#include "social/FriendInviteLayer.h"
+#include "social/UserInfo.h"
+#include "support/BridgeRecorder.h"
+#include "support/FakeApi.h"
+#include "support/ScriptedServer.h"
+#include "support/Stage.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kMe = 7;
+constexpr int kAnn = 21;
+constexpr int kBob = 22;
+constexpr int kBoot = 100;
+constexpr int kBetReq = 1004;
+
+enum Cmd {
+    kPlayerJoins = 4001,
+    kPlayerLeaves = 4004,
+    kTableInfo = 4006,
+    kGameStart = 4009,
+    kNextBet = 4010,
+    kBetDone = 4011,
+    kBetConfirmed = 4012,
+    kGameEnd = 4014,
+    kPreready = 4015,
+    kSeatInfo = 4020,
+    kGifts = 4021,
+};
+
+enum Action {
+    kChaal = 2001,
+    kShow = 2002,
+    kSideShow = 2004,
+    kSideShowReply = 2005,
+    kSee = 2006,
+    kPack = 2007
+};
+
+Json::Value player(int seat, int uid, const char* name, std::int64_t money = 10000) {
+    return json::object({{"uid", uid},
+                         {"seatid", seat},
+                         {"name", name},
+                         {"avatar", "2"},
+                         {"money", money},
+                         {"see", 0},
+                         {"betting", 0},
+                         {"status", 0}});
+}
+
+Json::Value seats(std::initializer_list<int> ids) {
+    Json::Value list = json::array();
+    for (const int id : ids) list.append(id);
+    return list;
+}
+
+Json::Value message(int cmd, Json::Value keys = json::object()) {
+    keys["cmd"] = cmd;
+    return keys;
+}
+
+// A classic table with the room's own game connection to a server that the test scripts.
+class ClassicRoomTest : public testing::Test {
+protected:
+    void enter(int gameId = GAME_REGULAR) {
+        model.uid = kMe;
+        model.skey = "key";
+        model.gameId = gameId;
+        model.lastBootAmount = kBoot;  // no limits pop-up
+        model.roomHelpShown = true;    // and no rules
+        model.venueConf = json::array();
+        model.venueConf.append(json::object(
+            {{"vid", gameId - ROOM_ID_BASE}, {"ipaddr", ScriptedServer::kHost}, {"port", server.port()}}));
+        CCTcpClient* client = CCTcpClient::getInstance(gameId);
+        client->set_host_port(ScriptedServer::kHost, server.port());
+        client->connect();
+        stage.show(Room::scene());
+        ASSERT_TRUE(stage.waitUntil([&] { return !server.received(1001).empty(); }, 2));
+        server.clear();
+    }
+
+    // Each event is handled in a tick of its own, and a send leaves one too.
+    void push(std::initializer_list<Json::Value> messages) {
+        for (const Json::Value& each : messages) server.push(each);
+        stage.wait(0.1f * static_cast<float>(messages.size() + 2));
+    }
+    void push(const Json::Value& one) { push({one}); }
+
+    // Me at seat 2, so that seats and views differ; Ann and Bob after me.
+    void sitDown(Json::Value players, Json::Value keys = json::object()) {
+        Json::Value info = json::object({{"seatid", kMySeat},
+                                         {"boot_amount", kBoot},
+                                         {"cur_bet", kBoot},
+                                         {"chaal_limit", 12800},
+                                         {"bet_timer_stamp", 20},
+                                         {"ready_timer_stamp", 5},
+                                         {"sideshow_timer_stamp", 10},
+                                         {"players", std::move(players)}});
+        for (const std::string& key : keys.getMemberNames()) info[key] = keys[key];
+        push(message(kTableInfo, std::move(info)));
+    }
+    void sitDownWithAnnAndBob() {
+        sitDown(json::array({player(kMySeat, kMe, "Me"), player(3, kAnn, "Ann"), player(4, kBob, "Bob")}));
+    }
+
+    // Deals to the three and waits until the cards are in the hands.
+    void startRound() {
+        push({message(kPreready, json::object({{"seatids", seats({2, 3, 4})}})),
+              message(kGameStart, json::object({{"seatids", seats({2, 3, 4})},
+                                                {"cur_bet", kBoot},
+                                                {"dealer", 4},
+                                                {"total_bet", 3 * kBoot}}))});
+        stage.wait(4);
+    }
+    void turnOf(int seat, int price = kBoot) {
+        push(message(kNextBet, json::object({{"seatid", seat}, {"en_bet_min", price}, {"total_bet", 300}})));
+    }
+
+    std::string nameAt(int view) const {
+        return stage.text(fmt::format("FileNode_{}/Image_frame/Text_name", view));
+    }
+    engine::Sprite* ownCard(int index) const {
+        return stage.find<engine::Sprite>(
+            fmt::format("FileNode_0/Image_frame/Node_card/Image_card{}", index));
+    }
+    engine::Slider* meter() const { return stage.find<engine::Slider>("Slider_meter"); }
+
+    static constexpr int kMySeat = 2;
+
+    FakeApi api;
+    ScriptedServer server;
+    Stage stage;
+    GameModel& model = gameModel();
+};
+
+TEST_F(ClassicRoomTest, PlayersAreDrawnTurnedSoThatTheOwnSeatIsAtTheBottom) {
+    enter();
+    sitDownWithAnnAndBob();
+    EXPECT_EQ(nameAt(0), "Me");
+    EXPECT_EQ(nameAt(1), "Ann");
+    EXPECT_EQ(nameAt(2), "Bob");
+    EXPECT_TRUE(stage.isShown("FileNode_3/Image_null"));
+    EXPECT_EQ(model.money, 10000);
+
+    push(message(kPlayerJoins, player(0, 30, "Cleo")));
+    EXPECT_EQ(nameAt(3), "Cleo");
+    push(message(kPlayerLeaves, json::object({{"uid", kAnn}, {"seatid", 3}})));
+    EXPECT_TRUE(stage.showsText(formatText(tr("leave_the_room"), "Ann")));
+    EXPECT_TRUE(stage.isShown("FileNode_1/Image_null"));
+}
+
+// A seat that the table does not have has no view: what a message says of it is skipped, and above all
+// it never stands for the player's own seat.
+TEST_F(ClassicRoomTest, SeatsOutsideTheTableChangeNothing) {
+    enter();
+    sitDownWithAnnAndBob();
+    const int playedBefore = model.totalBoard = 12;
+    model.totalWin = 3;
+    for (const int seat : {-1, 5, 1000}) {
+        push(
+            {message(kPlayerJoins, player(seat, 30, "Ghost", 1)),
+             message(kPlayerLeaves, json::object({{"uid", kAnn}, {"seatid", seat}})),
+             message(kGifts,
+                     json::object(
+                         {{"seatid", seat}, {"gift_id", 1}, {"target_seatid", seats({seat})}, {"money", 1}})),
+             message(kSeatInfo, json::object({{"seatid", seat}, {"money", 5}, {"type", 1}, {"value", 9}})),
+             message(kNextBet, json::object({{"seatid", seat}, {"en_bet_min", 100}})),
+             message(kBetDone, json::object({{"seatid", seat}, {"action", kChaal}, {"money", 1}})),
+             message(kGameEnd,
+                     json::object(
+                         {{"seatid", seat},
+                          {"money", 1},
+                          {"players", json::array({json::object(
+                                          {{"seatid", seat}, {"total_board", 1}, {"total_win", 1}})})}}))});
+        stage.wait(3);
+        EXPECT_EQ(nameAt(0), "Me") << seat;
+        EXPECT_EQ(nameAt(1), "Ann") << seat;
+        EXPECT_EQ(model.money, 10000) << seat;
+        EXPECT_EQ(model.totalBoard, playedBefore) << seat;
+        EXPECT_EQ(model.totalWin, 3) << seat;
+    }
+}
+
+TEST_F(ClassicRoomTest, ATableInfoRedrawsEverySeat) {
+    enter();
+    sitDownWithAnnAndBob();
+    // After a reconnect Bob has gone.
+    sitDown(json::array({player(kMySeat, kMe, "Me"), player(3, kAnn, "Ann")}));
+    EXPECT_EQ(nameAt(1), "Ann");
+    EXPECT_FALSE(stage.isShown("FileNode_2/Image_frame"));
+    EXPECT_TRUE(stage.isShown("FileNode_2/Image_null"));
+}
+
+TEST_F(ClassicRoomTest, ARoundIsBetSeenShownAndSettled) {
+    enter();
+    sitDownWithAnnAndBob();
+    startRound();
+    EXPECT_TRUE(ownCard(1)->isShown());
+    EXPECT_EQ(model.money, 10000 - kBoot);
+
+    turnOf(kMySeat);
+    EXPECT_EQ(stage.text("Button_Blind/Text_1"), tr("blind"));
+    stage.tap("Button_add");
+    stage.tap("Button_Blind");
+    EXPECT_EQ(server.last(kBetReq),
+              json::object({{"cmd", kBetReq}, {"uid", kMe}, {"action", kChaal}, {"call_bet", 2 * kBoot}}));
+    push(message(kBetDone, json::object({{"seatid", kMySeat},
+                                         {"action", kChaal},
+                                         {"call_bet", 200},
+                                         {"see", 0},
+                                         {"money", 9700},
+                                         {"total_bet", 500}})));
+    EXPECT_EQ(model.money, 9700);
+    EXPECT_FALSE(stage.isShown("Button_Blind"));
+
+    push(message(kBetDone, json::object({{"seatid", 4}, {"action", kPack}, {"total_bet", 500}})));
+    turnOf(kMySeat, 200);
+    stage.tap("Button_see");
+    EXPECT_EQ(server.last(kBetReq), json::object({{"cmd", kBetReq}, {"uid", kMe}, {"action", kSee}}));
+    push(message(kBetConfirmed, json::object({{"seatid", kMySeat},
+                                              {"action", kSee},
+                                              {"holes", seats({0x01, 0x11, 0x21})},
+                                              {"card_type", HAND_TRAIL}})));
+    stage.wait(1);
+    EXPECT_EQ(ownCard(2)->picture(), cardPicture(0x11));
+    turnOf(kMySeat, 400);
+    EXPECT_EQ(stage.text("Button_Blind/Text_1"), tr("chaal"));
+
+    ASSERT_TRUE(stage.isShown("Button_show")) << "two are left";
+    EXPECT_FALSE(stage.isShown("Button_side_show"));
+    stage.tap("Button_show");
+    EXPECT_EQ(server.last(kBetReq), json::object({{"cmd", kBetReq}, {"uid", kMe}, {"action", kShow}}));
+    push(message(
+        kBetDone,
+        json::object(
+            {{"seatid", kMySeat},
+             {"action", kShow},
+             {"call_bet", 400},
+             {"money", 9300},
+             {"seats", json::array({json::object(
+                           {{"seatid", 3}, {"betting", 1}, {"holes", seats({0x02, 0x13, 0x25})}})})}})));
+    EXPECT_EQ(stage.find<engine::Sprite>("FileNode_1/Image_frame/Node_sho_card/Image_card3")->picture(),
+              cardPicture(0x25));
+
+    push(message(kGameEnd,
+                 json::object({{"seatid", kMySeat},
+                               {"card_type", HAND_TRAIL},
+                               {"total_bet", 1100},
+                               {"money", 10400},
+                               {"players", json::array({json::object({{"uid", kMe},
+                                                                      {"seatid", kMySeat},
+                                                                      {"status", 0},
+                                                                      {"total_board", 5},
+                                                                      {"total_win", 2}}),
+                                                        json::object({{"uid", kAnn},
+                                                                      {"seatid", 3},
+                                                                      {"status", 2},
+                                                                      {"card_type", HAND_HIGH_CARD}})})}})));
+    EXPECT_EQ(model.money, 9300) << "the end shows after a while";
+    stage.wait(2);
+    EXPECT_EQ(model.money, 10400);
+    EXPECT_EQ(model.totalWin, 2);
+    EXPECT_TRUE(stage.showsText(formatText(tr("game_win_hand_message"), "Me", tr("trail"))));
+}
+
+// The meter starts a while after the cards are seen, and a card turns a little later still: a reset in
+// between must leave both alone.
+TEST_F(ClassicRoomTest, AResetStopsTheMeterAndTheCardTurnsOfTheOldRound) {
+    model.handStrengthMeterOn = 1;
+    enter();
+    sitDownWithAnnAndBob();
+    startRound();
+    turnOf(kMySeat);
+    const Json::Value seen = message(kBetConfirmed, json::object({{"seatid", kMySeat},
+                                                                  {"action", kSee},
+                                                                  {"holes", seats({0x01, 0x11, 0x21})},
+                                                                  {"card_type", HAND_TRAIL}}));
+    push(seen);
+    stage.wait(3);
+    EXPECT_TRUE(meter()->isShown());
+    EXPECT_EQ(meter()->value(), HoleCards::kStrongest);
+
+    startRound();
+    push({seen, message(kPreready, json::object({{"seatids", seats({2, 3, 4})}}))});
+    stage.wait(3);
+    EXPECT_EQ(meter()->value(), 0);
+    EXPECT_FALSE(meter()->isVisible());
+    for (int index = 1; index <= 3; ++index) EXPECT_EQ(ownCard(index)->picture(), kCardBackPicture) << index;
+}
+
+TEST_F(ClassicRoomTest, ASecondSideShowReplacesTheFirstAndAnswersOnce) {
+    enter();
+    sitDown(json::array(
+        {player(kMySeat, kMe, "Me"), player(3, kAnn, "Ann"), player(4, kBob, "Bob"), player(0, 30, "Cleo")}));
+    const auto ask = [&](int seat) {
+        push(message(kBetDone, json::object({{"seatid", seat},
+                                             {"action", kSideShow},
+                                             {"target_seatid", kMySeat},
+                                             {"call_bet", 200},
+                                             {"money", 5000}})));
+    };
+    ask(3);
+    stage.wait(4);
+    EXPECT_EQ(stage.text("Text_time"), "6s");
+    ask(4);
+    stage.wait(1);
+    EXPECT_EQ(stage.count("Button_yes"), 1);
+    EXPECT_EQ(stage.text("Text_name"), "Bob");
+    EXPECT_EQ(stage.text("Text_time"), "9s");
+
+    server.clear();
+    stage.tap("Button_yes");
+    stage.wait(1);
+    EXPECT_THAT(server.received(kBetReq),
+                ElementsAre(json::object(
+                    {{"cmd", kBetReq}, {"uid", kMe}, {"action", kSideShowReply}, {"accept", 1}})));
+    EXPECT_EQ(stage.count("Button_yes"), 0);
+    stage.wait(12);
+    EXPECT_EQ(server.received(kBetReq).size(), 1U) << "the closed countdown answers no more";
+}
+
+TEST_F(ClassicRoomTest, AnUnansweredSideShowIsRefused) {
+    enter();
+    sitDownWithAnnAndBob();
+    push(message(kBetDone, json::object({{"seatid", 3}, {"action", kSideShow}, {"target_seatid", kMySeat}})));
+    stage.wait(12);
+    EXPECT_EQ(server.last(kBetReq)["accept"], 0);
+    EXPECT_EQ(stage.count("Button_yes"), 0);
+}
+
+// The result of a side show comes under a key with a blank at its end.
+TEST_F(ClassicRoomTest, TheSideShowResultIsReadFromItsOwnKey) {
+    enter();
+    sitDownWithAnnAndBob();
+    const auto reply = [&](const char* key) {
+        push(message(
+            kBetDone,
+            json::object(
+                {{"seatid", 3}, {"action", kSideShowReply}, {"target_seatid", 4}, {"accept", 1}, {key, 1}})));
+    };
+    reply("status ");
+    EXPECT_TRUE(stage.showsText(formatText(tr("game_side_show_win"), "Bob")));
+    stage.wait(5);
+    reply("status");
+    EXPECT_TRUE(stage.showsText(formatText(tr("game_side_show_win"), "Ann")));
+}
+
+TEST_F(ClassicRoomTest, DoublingTheLargestStakeDoesNotOverflow) {
+    enter();
+    const std::int64_t rich = 10'000'000'000;
+    Json::Value me = player(kMySeat, kMe, "Me", rich);
+    me["betting"] = 1;
+    me["see"] = 1;
+    sitDown(
+        json::array({me, player(3, kAnn, "Ann"), player(4, kBob, "Bob")}),
+        json::object(
+            {{"chaal_limit", std::numeric_limits<int>::max()}, {"state", TABLE_PLAYING}, {"cur_seat", 3}}));
+    turnOf(kMySeat, 2'000'000'000);
+    stage.tap("Button_add");
+    stage.tap("Button_Blind");
+    EXPECT_EQ(server.last(kBetReq)["call_bet"].asInt64(), 4'000'000'000);
+}
+
+TEST_F(ClassicRoomTest, TheServerEndsTheStay) {
+    enter();
+    sitDownWithAnnAndBob();
+    push(message(kPlayerLeaves, json::object({{"uid", kMe}, {"type", 1}, {"single_summary", -250.7}})));
+    EXPECT_THAT(BridgeRecorder::toasts(), ElementsAre("too long no operatione."));
+    EXPECT_EQ(model.singleSummary, -250);
+    EXPECT_TRUE(stage.waitUntil([&] { return stage.find<GameHall>() != nullptr; }, 3));
+}
+
+TEST_F(ClassicRoomTest, AReloadKeepsTheConnectionAndTheBoot) {
+    enter();
+    model.lastBootAmount = 0;
+    sitDownWithAnnAndBob();
+    stage.wait(1);  // the limits, for a table whose boot is new
+    EXPECT_TRUE(stage.isShown("Text_value_1"));
+    stage.tap("Button_ok");
+
+    push(message(kPlayerLeaves, json::object({{"uid", kMe}, {"type", 2}})));
+    stage.wait(1);
+    EXPECT_EQ(model.lastBootAmount, kBoot);
+    sitDownWithAnnAndBob();
+    stage.wait(1);
+    EXPECT_EQ(nameAt(1), "Ann") << "the new room reads on";
+    EXPECT_FALSE(stage.isShown("Text_value_1"));
+    EXPECT_EQ(server.connectionCount(), 1);
+}
+
+TEST_F(ClassicRoomTest, AnInvitationMovesThroughTheRoomEntry) {
+    enter();
+    model.inviteMode = GAME_JOKER;
+    push(message(kPlayerLeaves, json::object({{"uid", kMe}, {"type", 4}, {"single_summary", 9}})));
+    stage.wait(0.5f);
+    EXPECT_EQ(model.gameId, GAME_JOKER);
+    EXPECT_EQ(model.roomEnterMode, ROOM_ENTER_INVITE);
+    EXPECT_EQ(model.singleSummary, 0);
+    EXPECT_TRUE(stage.find<LoadTable>());
+}
+
+TEST_F(ClassicRoomTest, ALostConnectionIsLoggedInAgainWithTheKeyAlone) {
+    enter();
+    server.drop();
+    ASSERT_TRUE(stage.waitUntil([&] { return !server.received(1001).empty(); }, 3));
+    EXPECT_THAT(server.received(1001),
+                ElementsAre(json::object({{"cmd", 1001}, {"uid", kMe}, {"skey", "key"}})));
+}
+
+TEST_F(ClassicRoomTest, TheTwoRulesPopUpsShareOnePlace) {
+    enter(GAME_HUKAM);
+    RoomHelplayer* rules = RoomHelplayer::startRoomHelplayer();
+    ASSERT_TRUE(rules);
+    EXPECT_EQ(RoomHelplayer::startRoomHelplayer(), rules);
+    EXPECT_EQ(RoomHelpInfolayer::startRoomHelpInfolayer(), nullptr);
+    rules->removeFromParent();
+    stage.step();
+    EXPECT_TRUE(RoomHelpInfolayer::startRoomHelpInfolayer());
+    EXPECT_EQ(RoomHelplayer::startRoomHelplayer(), nullptr);
+}
+
+TEST_F(ClassicRoomTest, AShortPayoutListReadsAsNoPayout) {
+    model.flopConf =
+        json::array({json::object({{"reward_ratio", 15}}), json::object({{"reward_ratio", 30}})});
+    enter();
+    sitDownWithAnnAndBob();
+    stage.tap("Button_flopcard");
+    stage.wait(1);
+    EXPECT_TRUE(stage.showsText(formatText(tr("flop_card_rules_1"), "1.5")));
+    EXPECT_TRUE(stage.showsText(formatText(tr("flop_card_rules_2"), "3")));
+    EXPECT_TRUE(stage.showsText(formatText(tr("flop_card_rules_6"), "0")));
+    EXPECT_EQ(model.flopConf.size(), 2U);
+}
+
+TEST_F(ClassicRoomTest, SeatsAndButtonsOpenTheirPanels) {
+    model.piggyOpen = 1;
+    enter();
+    sitDownWithAnnAndBob();
+    stage.tap("Button_piggy");
+    stage.wait(1);
+    EXPECT_TRUE(stage.isShown("Text_piggy_money"));
+    EXPECT_TRUE(stage.find<PiggyMiniLayer>());
+    stage.tapAt({100, 1000});
+    stage.wait(1);
+
+    stage.tap("FileNode_1/Image_frame");
+    stage.wait(1);
+    ASSERT_TRUE(stage.find<UserInfo>());
+    EXPECT_TRUE(stage.showsText("Ann"));
+    stage.pressBack();
+    stage.wait(1);
+
+    stage.tap("FileNode_3/Image_null");
+    stage.wait(1);
+    EXPECT_TRUE(stage.find<FriendInviteLayer>());
+}
+
+TEST_F(ClassicRoomTest, ChatGiftsAndTipsGoToTheTableAndComeBack) {
+    model.giftsConf =
+        json::array({json::object({{"id", 4}, {"price", 100}}), json::object({{"id", 5}, {"price", 200}})});
+    enter();
+    sitDownWithAnnAndBob();
+    stage.tap("Button_chat");
+    stage.wait(1);
+    stage.type("Image_inputbg", "Hello all");
+    stage.tap("Image_to");
+    EXPECT_EQ(server.last(1005), json::object({{"cmd", 1005}, {"uid", kMe}, {"text", "Hello all"}}));
+    stage.tap("Button_close");
+    stage.wait(1);
+
+    push(message(4016, json::object({{"seatid", 3}, {"uid", kAnn}, {"name", "Ann"}, {"text", "Hi there"}})));
+    EXPECT_TRUE(stage.isShown("FileNode_1/Image_frame/Image_chatBg"));
+    EXPECT_TRUE(stage.showsText("Hi there"));
+    push(message(4017, json::object({{"seatid", 3}, {"uid", kAnn}, {"faceid", 21}})));  // no such face
+
+    stage.tap("FileNode_1/Image_frame/Button_gift");
+    stage.wait(1);
+    stage.tap("sendToAll");
+    stage.tap(stage.find<engine::ListView>("ListView_right")->item(0)->descendant("Image_gift"));
+    EXPECT_EQ(server.last(1011),
+              json::object({{"cmd", 1011}, {"uid", kMe}, {"target_seatid", 3}, {"gift_id", 4}, {"all", 1}}));
+    stage.wait(1);
+
+    stage.tap("Button_tip");
+    EXPECT_EQ(server.last(1012), json::object({{"cmd", 1012}, {"uid", kMe}}));
+    push(message(
+        4022,
+        json::object({{"seatid", 3}, {"uid", kAnn}, {"name", "Ann"}, {"tip_money", 100}, {"money", 9000}})));
+    EXPECT_TRUE(stage.showsText(formatText(tr("tip_thanks_one"), "Ann")));
+    EXPECT_EQ(stage.text("FileNode_1/Image_frame/Image_betbg/Text_money"), GameModel::moneyAutoShowAll(9000));
+}
+
+// The ring turns yellow and red at fixed times, whatever the length of the turn, and drains in that length.
+TEST_F(ClassicRoomTest, TheTurnRingDrainsAndWarns) {
+    enter();
+    sitDownWithAnnAndBob();
+    startRound();
+    turnOf(kMySeat);
+    const auto* ring =
+        stage.find<engine::RadialProgress>("FileNode_0/Image_frame/Node_ProgressTimer/time_progress");
+    ASSERT_TRUE(ring);
+    const auto colour = [&] { return ring->color(); };
+    stage.wait(8.5f);
+    EXPECT_EQ(colour(), (engine::Color{0, 255, 0}));
+    EXPECT_NEAR(ring->percent(), 100 - 8.7 * 5, 1.5);
+    stage.wait(0.5f);
+    EXPECT_EQ(colour(), (engine::Color{255, 255, 0}));
+    stage.wait(5.6f);
+    EXPECT_EQ(colour(), (engine::Color{255, 0, 0}));
+    EXPECT_TRUE(stage.isShown("FileNode_0/Image_frame/Node_ProgressTimer"));
+    stage.wait(6);
+    EXPECT_FALSE(stage.isShown("FileNode_0/Image_frame/Node_ProgressTimer"));
+
+    // The next turn moves it.
+    turnOf(3);
+    EXPECT_TRUE(stage.isShown("FileNode_1/Image_frame/Node_ProgressTimer"));
+    EXPECT_FALSE(stage.isShown("FileNode_0/Image_frame/Node_ProgressTimer"));
+}
+
+TEST_F(ClassicRoomTest, AFlopCardBetWaitsForItsResult) {
+    enter();
+    sitDownWithAnnAndBob();  // chaal limit 12,800
+    stage.tap("Button_flopcard");
+    stage.wait(1);
+    EXPECT_EQ(stage.text("Button_bet2"), GameModel::moneyAutoShowAll(6400));
+    stage.tap("Button_bet1");
+    EXPECT_EQ(server.last(1014), json::object({{"cmd", 1014}, {"uid", kMe}, {"flop_bet", 3200}}));
+
+    // Refused: nothing changes, and the buttons wait.
+    push(message(4027, json::object({{"money", -1}})));
+    EXPECT_EQ(model.money, 10000);
+    server.clear();
+    stage.tap("Button_bet1");
+    EXPECT_TRUE(server.received(1014).empty());
+
+    push(message(4027, json::object({{"money", 16800},
+                                     {"flop_type", HAND_PAIR},
+                                     {"flop_state", 1},
+                                     {"flop_money", 10000},
+                                     {"flop_cards", seats({0x05, 0x15, 0x2d})}})));
+    EXPECT_EQ(model.money, 16800);
+    stage.wait(0.5f);
+    EXPECT_EQ(stage.find<engine::Sprite>("Node_cards/Image_card3")->picture(), cardPicture(0x2d));
+    stage.wait(3);
+    EXPECT_EQ(stage.find<engine::Sprite>("Node_cards/Image_card3")->picture(), cardPicture(Card::kFaceDown));
+    stage.tap("Button_bet3");
+    EXPECT_EQ(server.last(1014)["flop_bet"], 12800);
+}
+
+// The answer to a friend request may come after the player has left the table.
+TEST_F(ClassicRoomTest, AFriendRequestIsAnsweredAfterTheRoomHasGone) {
+    enter();
+    sitDownWithAnnAndBob();
+    stage.tap("FileNode_1/Image_frame");
+    stage.wait(1);
+    stage.tap("Button_addboddy");
+    EXPECT_EQ(api.last("FriendsAdd").param("fuid"), std::to_string(kAnn));
+    stage.show(engine::sceneWith(engine::make<engine::Layer>()));
+    stage.wait(1);
+    api.answer("FriendsAdd", json::object({{"fuid", kAnn}}));
+    EXPECT_TRUE(model.isFriend(kAnn));
+    EXPECT_EQ(BridgeRecorder::lastToast(), "Add friend success");
+}
+
+}  // namespace

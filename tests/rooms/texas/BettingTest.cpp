@@ -1,0 +1,153 @@
+#include "TexasFixture.h"
+#include "app/MultiLanguage.h"
+
+namespace {
+
+class BettingTest : public TexasFixture {
+protected:
+    bool offered(std::string_view button) const {
+        auto* found = stage.find<engine::Button>(button);
+        return found && found->isVisible() && found->isEnabled();
+    }
+};
+
+TEST_F(BettingTest, TheButtonsFollowWhatIsOwed) {
+    seatAndDeal();
+    struct Case {
+        std::int64_t minBet, minRaise, bet, stake;
+        bool check, call, raise;
+        std::string callText, raiseText;
+    };
+    const Case cases[] = {
+        {100, 200, 100, 2000, true, false, true, "", tr("poker_raise")},
+        {300, 400, 100, 200, false, true, true, GameModel::moneyAutoShowAll(200), tr("all_in")},
+        {300, 400, 100, 199, false, true, false, tr("all_in"), ""},
+        {100, 2000, 100, 2000, true, false, true, "", tr("all_in")},
+        {100, 1999, 100, 2000, true, false, true, "", tr("poker_raise")},
+    };
+    for (const Case& each : cases) {
+        ownTurn(each.minBet, each.minRaise, each.bet, each.stake);
+        EXPECT_TRUE(offered("Button_fold"));
+        EXPECT_EQ(offered("Button_check"), each.check) << each.minBet << " " << each.stake;
+        EXPECT_EQ(offered("Button_call"), each.call) << each.minBet << " " << each.stake;
+        EXPECT_EQ(offered("Button_raise"), each.raise) << each.minBet << " " << each.stake;
+        if (!each.callText.empty()) {
+            const char* part = each.callText == tr("all_in") ? "Button_call/Text_3" : "Button_call/Text_2";
+            EXPECT_EQ(text(part), each.callText);
+        }
+        if (!each.raiseText.empty()) {
+            EXPECT_EQ(text("Button_raise/Text_3"), each.raiseText);
+        }
+    }
+    push(json::object({{"cmd", 4010}, {"seatid", 1}, {"min_bet", 100}, {"stake", 900}}));
+    EXPECT_FALSE(shown("Image_botton"));
+}
+
+TEST_F(BettingTest, TheRaisePanelStepsInBigBlindsUpToAllIn) {
+    seatAndDeal(5000);
+    ownTurn(100, 200, 0, 5000);
+    server.clear();
+    stage.tap("Button_raise");
+    EXPECT_TRUE(server.received(1004).empty());
+    EXPECT_TRUE(shown("FileNode_raise"));
+    stage.shot("texas-raise");
+    EXPECT_EQ(text("Text_number"), GameModel::moneyAutoShowAll(200));
+    EXPECT_FALSE(stage.find<engine::Button>("Button_raise_red")->isEnabled());
+    stage.tap("Button_raise_add");
+    stage.tap("Button_raise_add");
+    EXPECT_EQ(text("Text_number"), GameModel::moneyAutoShowAll(400));
+    stage.tap("Button_raise_red");
+    stage.tap("Button_raise");
+    stage.wait(0.2f);
+    ASSERT_EQ(server.received(1004).size(), 1u);
+    EXPECT_EQ(json::getInt(server.last(1004), "action"), 2001);
+    EXPECT_EQ(json::getMoney(server.last(1004), "raise_bet"), 300);
+    EXPECT_FALSE(shown("FileNode_raise"));
+
+    // Past the stake, and at the top step, the raise is the whole stake.
+    ownTurn(100, 200, 0, 5000);
+    stage.tap("Button_raise");
+    for (int press = 0; press < 48; ++press) stage.tap("Button_raise_add");
+    EXPECT_EQ(text("Text_number"), tr("poker_all_in"));
+    EXPECT_FALSE(stage.find<engine::Button>("Button_raise_add")->isEnabled());
+    stage.tap("Button_raise");
+    stage.wait(0.2f);
+    EXPECT_EQ(json::getMoney(server.last(1004), "raise_bet"), 5000);
+}
+
+TEST_F(BettingTest, RaisesBeyondThirtyTwoBitsKeepTheirAmount) {
+    seatAndDeal();
+    ownTurn(0, 3'000'000'000, 0, 9'000'000'000);
+    stage.tap("Button_raise");
+    EXPECT_EQ(text("Text_number"), GameModel::moneyAutoShowAll(3'000'000'000));
+    stage.tap("Button_raise_add");
+    stage.tap("Button_raise");
+    stage.wait(0.2f);
+    EXPECT_EQ(json::getMoney(server.last(1004), "raise_bet"), 3'000'000'100);
+}
+
+TEST_F(BettingTest, AStakeThatReachesNoRaiseGoesAllInAtOnce) {
+    seatAndDeal(600);
+    ownTurn(100, 600, 100, 600);
+    server.clear();
+    stage.tap("Button_raise");
+    stage.wait(0.2f);
+    EXPECT_FALSE(shown("FileNode_raise"));
+    EXPECT_EQ(json::getMoney(server.last(1004), "raise_bet"), 600);
+}
+
+TEST_F(BettingTest, APressCoversItsButtonUntilTheServerAnswers) {
+    seatAndDeal();
+    ownTurn(100, 200, 100, 2000);
+    stage.tap("Button_check");
+    EXPECT_TRUE(shown("Button_check/Panel_bg"));
+    push(json::object({{"cmd", 4013}, {"err", 3}}));
+    EXPECT_FALSE(shown("Button_check/Panel_bg"));
+    EXPECT_TRUE(offered("Button_check"));
+    stage.tap("Button_check");
+    push(json::object({{"cmd", 4011},
+                       {"seatid", 0},
+                       {"action", 2003},
+                       {"seat_status", 2},
+                       {"stake", 2000},
+                       {"money", 50000}}));
+    EXPECT_FALSE(shown("Button_check"));
+    EXPECT_EQ(text("FileNode_0/Image_opt_bg/Text_1"), tr("poker_check"));
+}
+
+TEST_F(BettingTest, AFoldedHandCountsOnceTowardsTheMissions) {
+    model.achConf =
+        json::array({json::object({{"vid", 6}, {"type", 1}, {"cur_num", 0}, {"num", 10}, {"is_get", 0}})});
+    seatAndDeal();
+    ownTurn(100, 200, 0, 2000);
+    stage.tap("Button_fold");
+    push(json::object({{"cmd", 4011},
+                       {"seatid", 0},
+                       {"action", 2004},
+                       {"seat_status", 1},
+                       {"stake", 2000},
+                       {"money", 50000}}));
+    EXPECT_EQ(json::getInt(model.achConf[0], "cur_num"), 1);
+    EXPECT_TRUE(shown("FileNode_0/Image_packed"));
+    Json::Value pot = json::array({json::object({{"seatid", 1},
+                                                 {"betting", 1},
+                                                 {"win", 1},
+                                                 {"pot_bonus", 150},
+                                                 {"stake", 2100},
+                                                 {"money", 50100}}),
+                                   json::object({{"seatid", 0}, {"betting", 0}, {"win", 0}})});
+    push(json::object(
+             {{"cmd", 4014},
+              {"all_folded", 1},
+              {"total_bet", 150},
+              {"pots", json::array({pot})},
+              {"players",
+               json::array(
+                   {json::object({{"seatid", 0}, {"win", 0}, {"exp", 40}, {"stake", 2000}, {"money", 50000}}),
+                    json::object({{"seatid", 1}, {"win", 1}, {"stake", 2100}, {"money", 50100}})})}}),
+         6);
+    EXPECT_EQ(json::getInt(model.achConf[0], "cur_num"), 1);
+    EXPECT_EQ(text("FileNode_1/Image_betbg/Text_money"), GameModel::moneyAutoShowAll(2100));
+}
+
+}  // namespace

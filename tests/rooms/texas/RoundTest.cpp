@@ -1,0 +1,88 @@
+#include "TexasFixture.h"
+#include "app/MultiLanguage.h"
+
+namespace {
+
+class RoundTest : public TexasFixture {
+protected:
+    std::string tip() const { return text("Image_tip_bg/Text_1"); }
+};
+
+Json::Value entry(int seat, int win, int potNum, std::initializer_list<int> best = {}) {
+    return json::object({{"seatid", seat},
+                         {"betting", 1},
+                         {"win", win},
+                         {"pot_num", potNum},
+                         {"card_type", 7},
+                         {"holes", seat == 0 ? json::array({0x31, 0x21}) : json::array({0x05, 0x16})},
+                         {"best_five_cards", json::array(best)},
+                         {"pot_bonus", 100},
+                         {"stake", 0}});
+}
+
+TEST_F(RoundTest, TheBlindsAreTakenAndTheCardsDealtToEachPlayer) {
+    seatAndDeal();
+    EXPECT_EQ(text("FileNode_1/Image_opt_bg/Text_1"), tr("poker_small_blind"));
+    EXPECT_EQ(text("FileNode_1/Image_betbg/Text_money"), GameModel::moneyAutoShowAll(1950));
+    EXPECT_EQ(text("FileNode_3/Image_betbg/Text_money"), GameModel::moneyAutoShowAll(1900));
+    for (const char* card : {"FileNode_1/Node_card/Image_card2", "FileNode_3/Node_card/Image_card2",
+                             "FileNode_0/Node_card/Image_card2"})
+        EXPECT_TRUE(shown(card)) << card;
+    EXPECT_FALSE(shown("FileNode_2/Node_card"));
+}
+
+TEST_F(RoundTest, CommunityCardsArriveOneRoundAtATimeAndNoSixth) {
+    seatAndDeal();
+    push(json::object({{"cmd", 4085}, {"community_cards", json::array({0x2d, 0x0c, 0x1c})}}), 2);
+    push(json::object({{"cmd", 4086}, {"community_cards", 0x33}}), 2);
+    push(json::object({{"cmd", 4087}, {"community_cards", 0x34}}), 2);
+    push(json::object({{"cmd", 4087}, {"community_cards", 0x35}}), 2);
+    EXPECT_EQ(stage.find<engine::Sprite>("Image_comm_card4")->picture(), "Common/card_33.png");
+    EXPECT_EQ(stage.find<engine::Sprite>("Image_comm_card5")->picture(), "Common/card_34.png");
+}
+
+TEST_F(RoundTest, PotsAreSettledFromTheLastSidePotToTheMainPot) {
+    seatAndDeal();
+    push(json::object({{"cmd", 4085}, {"community_cards", json::array({0x2d, 0x0c, 0x1c})}}), 1);
+    const Json::Value pots = json::array({json::array({entry(0, 1, 2, {0x31, 0x21}), entry(1, 1, 2, {0x05})}),
+                                          json::array({entry(0, 1, 1, {0x31, 0x21, 0x2d}), entry(3, 0, 1)}),
+                                          json::array({entry(1, 0, 1), entry(3, 1, 1, {0x0c})})});
+    push(json::object({{"cmd", 4014}, {"total_bet", 900}, {"pots", pots}, {"players", json::array()}}), 0.1f);
+    EXPECT_EQ(tip(), tr("poker_showdown"));
+    stage.wait(2.7f);
+    EXPECT_EQ(tip(), tr("side_pot"));
+    EXPECT_TRUE(shown("FileNode_3/Image_win_effect"));
+    EXPECT_TRUE(shown("FileNode_1/Node_sho_card/Image_card1/Panel_1"));
+    stage.wait(2);
+    EXPECT_EQ(tip(), tr("side_pot"));
+    stage.shot("texas-showdown");
+    EXPECT_TRUE(shown("Image_comm_card1/Image_cardside"));
+    EXPECT_FALSE(shown("Image_comm_card2/Image_cardside"));
+    EXPECT_TRUE(shown("FileNode_0/Node_card/Image_card1/Image_cardside"));
+    stage.wait(2);
+    EXPECT_EQ(tip(), tr("split_main_pot"));
+
+    // A new hand before the end has been shown clears the table, and what was left to show stays away.
+    push(json::object({{"cmd", 4014}, {"total_bet", 900}, {"pots", pots}, {"players", json::array()}}), 3);
+    push(json::object({{"cmd", 4015}, {"seatids", json::array({0, 1, 3})}}), 6);
+    EXPECT_FALSE(shown("Image_win_effect"));
+    EXPECT_FALSE(shown("FileNode_1/Node_sho_card"));
+}
+
+TEST_F(RoundTest, ASpectatorSeesTheBottomPlayersCardsInTheirOwnPlace) {
+    push(tableInfo(-1, {player(20, 0), player(21, 1)}));
+    push(json::object({{"cmd", 4009},
+                       {"dealer", 0},
+                       {"small_seatid", 0},
+                       {"big_seatid", 1},
+                       {"seatids", json::array({0, 1})}}),
+         3);
+    EXPECT_TRUE(shown("FileNode_0/Node_other_card/Image_card2"));
+    EXPECT_FALSE(shown("FileNode_0/Node_card"));
+    push(
+        json::object({{"cmd", 4014}, {"pots", json::array({json::array({entry(0, 1, 1), entry(1, 0, 1)})})}}),
+        3);
+    EXPECT_TRUE(shown("FileNode_0/Node_other_show_card/Image_card1"));
+}
+
+}  // namespace
