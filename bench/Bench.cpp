@@ -12,6 +12,8 @@ namespace {
 
 constexpr double kFrameMs = 1000.0 / 30;
 constexpr float kRoundSeconds = 600;
+// What closes the lobby's pop-ups: the daily bonus's, then any other.
+constexpr std::string_view kLobbyCloses[] = {"Button_9", "Button_close"};
 
 // A line of /proc/self/status, in megabytes.
 double statusMb(std::string_view key) {
@@ -121,5 +123,11 @@ void Bench::leave(const Room& room) {
     }
     tap("Button_exit_to_lobby");
     if (!waitUntil([&] { return isShown("Button_HeadBtn"); }, 60)) engine::reportMissing("lobby", room.name);
-    wait(1);
+    // The summary of the stay, a bonus that has come due, and whatever else the lobby opens.
+    for (int popups = 0; popups < 10; ++popups) {
+        wait(1);
+        const auto open = std::ranges::find_if(kLobbyCloses, [&](auto button) { return isShown(button); });
+        if (open == std::end(kLobbyCloses)) break;
+        tap(*open);
+    }
 }
