@@ -7,13 +7,12 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "shop/BonusLayer.h"
 
 namespace {
 
 constexpr double kFrameMs = 1000.0 / 30;
 constexpr float kRoundSeconds = 600;
-// What closes the lobby's pop-ups: the daily bonus's, then any other.
-constexpr std::string_view kLobbyCloses[] = {"Button_9", "Button_close"};
 
 // A line of /proc/self/status, in megabytes.
 double statusMb(std::string_view key) {
@@ -126,8 +125,12 @@ void Bench::leave(const Room& room) {
     // The summary of the stay, a bonus that has come due, and whatever else the lobby opens.
     for (int popups = 0; popups < 10; ++popups) {
         wait(1);
-        const auto open = std::ranges::find_if(kLobbyCloses, [&](auto button) { return isShown(button); });
-        if (open == std::end(kLobbyCloses)) break;
-        tap(*open);
+        if (isShown("Button_close")) {
+            tap("Button_close");
+        } else if (auto* bonus = find<BonusLayer>()) {
+            tap(bonus->findDescendant("Button_1"));
+        } else {
+            break;
+        }
     }
 }
