@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <map>
@@ -16,7 +17,17 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-std::map<std::string, TexturePtr, std::less<>> cache;
+// Pictures that nothing shows stay while they fit in this, so that a scene that comes back finds them.
+constexpr double kSpareBytes = 96.0 * 1024 * 1024;
+
+struct Cached {
+    TexturePtr texture;
+    // When something last showed it, counted in releases.
+    long lastShown = 0;
+};
+
+std::map<std::string, Cached, std::less<>> cache;
+long releases = 0;
 
 Bitmap decode(const std::string& path) {
     const Surface file(IMG_Load_RW(SDL_RWFromFile(path.c_str(), "rb"), 1), SDL_FreeSurface);
@@ -59,11 +70,13 @@ void paintStretched(cairo_t* cairo, Bitmap bitmap, Rect area) {
 TexturePtr findTexture(std::string_view name) {
     const std::string path = files::fullPath(name);
     if (name.starts_with('/')) return textureOf(decode(path));
-    if (const auto cached = cache.find(name); cached != cache.end()) return cached->second;
+    if (const auto cached = cache.find(name); cached != cache.end()) return cached->second.texture;
 
     const auto size = pngSize(path);
     if (!size) return nullptr;
-    return cache[std::string(name)] = std::make_shared<Texture>(*size, [path] { return decode(path); });
+    Cached& entry = cache[std::string(name)];
+    entry = {std::make_shared<Texture>(*size, [path] { return decode(path); }), releases};
+    return entry.texture;
 }
 
 TexturePtr loadTexture(std::string_view name) {
@@ -83,8 +96,26 @@ TexturePtr cutToMask(const TexturePtr& picture, const TexturePtr& mask, Size siz
     }));
 }
 
+// The longest unshown go first.
 void releaseUnusedTextures() {
-    std::erase_if(cache, [](const auto& entry) { return entry.second.use_count() == 1; });
+    ++releases;
+    std::vector<std::pair<long, std::string_view>> unused;
+    for (auto& [name, entry] : cache) {
+        if (entry.texture.use_count() > 1) {
+            entry.lastShown = releases;
+        } else {
+            unused.emplace_back(entry.lastShown, name);
+        }
+    }
+    std::ranges::sort(unused, std::greater());
+    double bytes = 0;
+    std::vector<std::string> goners;
+    for (const auto& [lastShown, name] : unused) {
+        const Size size = cache.find(name)->second.texture->size();
+        bytes += 4.0 * size.width * size.height;
+        if (bytes > kSpareBytes) goners.emplace_back(name);
+    }
+    for (const std::string& name : goners) cache.erase(name);
 }
 
 }  // namespace engine

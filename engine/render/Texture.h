@@ -46,7 +46,7 @@ TexturePtr loadTexture(std::string_view name);
 // `maskSize` and centred. Null when either is.
 TexturePtr cutToMask(const TexturePtr& picture, const TexturePtr& mask, Size size, Size maskSize);
 
-// Frees the cached pictures that nothing shows.
+// Frees the cached pictures that nothing shows, but for those shown last that fit in a spare budget.
 void releaseUnusedTextures();
 
 }  // namespace engine

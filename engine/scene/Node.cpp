@@ -1,5 +1,6 @@
 #include "engine/scene/Node.h"
 
+#include <atomic>
 #include <numbers>
 
 #include "engine/core/Log.h"
@@ -21,6 +22,8 @@ namespace {
 // Every node's actions, in the order they were started.
 std::vector<std::weak_ptr<RunningAction>> runningActions;
 
+std::atomic<int> liveNodes{0};
+
 float radians(float degrees) {
     return degrees * std::numbers::pi_v<float> / 180;
 }
@@ -34,6 +37,18 @@ void advance(RunningAction& running, float seconds) {
 }
 
 }  // namespace
+
+Node::Census::Census() {
+    ++liveNodes;
+}
+
+Node::Census::~Census() {
+    --liveNodes;
+}
+
+int Node::liveCount() {
+    return liveNodes;
+}
 
 Node::~Node() {
     stopAllActions();

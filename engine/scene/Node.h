@@ -118,6 +118,9 @@ public:
     // A detached deep copy, listeners included. Only the engine's own kinds of node can be cloned.
     Node* clone() const;
 
+    // How many nodes exist, on stage or not.
+    static int liveCount();
+
     // Actions and timers run only while the node is on stage; several may run at once.
     void run(Action action);
     // Calls the function after a delay; unlike scheduleOnce, any number may be waiting.
@@ -183,6 +186,15 @@ private:
     void leave();
     void drawTree(Canvas& canvas);
 
+    // Counts the nodes that exist.
+    struct Census {
+        Census();
+        Census(const Census&) : Census() {}
+        Census& operator=(const Census&) = delete;
+        ~Census();
+    };
+
+    Census census_;
     Links links_;
     std::string name_;
     int tag_ = -1;

@@ -53,6 +53,18 @@ TEST(Drawing, APictureIsCutToItsMask) {
     EXPECT_GT(cut.pixels[25 * 50 + 25] >> 24, 200u);
 }
 
+TEST(Drawing, ThePicturesOfALeftSceneStayForItsReturn) {
+    Stage stage;
+    place(make<Sprite>("Ui/background.png"), kScreen.center());
+    (void)stage.capture();
+    const std::weak_ptr<const Texture> shown = findTexture("Ui/background.png");
+
+    stage.show(make<Scene>());
+    stage.step();
+    ASSERT_FALSE(shown.expired());
+    EXPECT_EQ(findTexture("Ui/background.png"), shown.lock());
+}
+
 // Every widget in the shared look; PLK_SHOTS keeps the picture.
 TEST(Drawing, TheGalleryHasEveryPictureAndScript) {
     Stage stage;

@@ -150,6 +150,18 @@ TEST_F(SceneTest, TheSceneChangesAtTheEndOfTheFrameAndAFadeKeepsBoth) {
     EXPECT_FALSE(first);
 }
 
+TEST_F(SceneTest, TheCensusCountsClonesAndForgetsRemovedNodes) {
+    const int before = Node::liveCount();
+    Node* parent = add();
+    parent->addChild(make<Label>());
+    const Handle copy = parent->clone();
+    EXPECT_EQ(Node::liveCount(), before + 4);
+
+    parent->removeFromParent();
+    stage.step();
+    EXPECT_EQ(Node::liveCount(), before + 2);
+}
+
 TEST_F(SceneTest, KeysGoTopMostFirstUntilStopped) {
     add()->setKeyListener([&](KeyEvent&) { events.emplace_back("bottom"); });
     add(2)->setKeyListener([&](KeyEvent&) { events.emplace_back("top"); });

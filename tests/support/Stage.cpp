@@ -75,6 +75,7 @@ void Stage::step() {
     for (const auto& hook : hooks_) hook(kFrame);
     waitForQuietClients();
     engine::director().step(kFrame);
+    for (const auto& hook : afterHooks_) hook();
 }
 
 void Stage::wait(float seconds) {
@@ -88,6 +89,10 @@ bool Stage::waitUntil(const std::function<bool()>& condition, float seconds) {
 
 void Stage::beforeEachFrame(std::function<void(float)> hook) {
     hooks_.push_back(std::move(hook));
+}
+
+void Stage::afterEachFrame(std::function<void()> hook) {
+    afterHooks_.push_back(std::move(hook));
 }
 
 void Stage::tap(std::string_view path) {

@@ -29,6 +29,8 @@ public:
     [[nodiscard]] bool waitUntil(const std::function<bool()>& condition, float seconds = 30);
     // For whatever must keep pace with the frames: servers, sockets.
     void beforeEachFrame(std::function<void(float seconds)> hook);
+    // For whatever looks at a frame once it has been stepped.
+    void afterEachFrame(std::function<void()> hook);
 
     // A real touch at the node's centre, then one frame. A covered or disabled button takes no tap,
     // and neither does one in a pop-up that has not sprung open yet: wait(1) first.
@@ -74,4 +76,5 @@ private:
     static engine::Node* findNode(std::string_view path);
 
     std::vector<std::function<void(float)>> hooks_;
+    std::vector<std::function<void()>> afterHooks_;
 };
