@@ -196,24 +196,30 @@ TEST_P(RoomDrop, TheTableComesBackWithTheServersSeatsAndBalance) {
     EXPECT_TRUE(keepsShowingTheServersTable());
 }
 
-void classicWaiting(RoomDrop& test) {
-    test.until([&] { return test.table<ClassicTable>().state() == TABLE_WAITING; });
+// The phases of a round at a table of five seats, whose practice table is T.
+template <class T>
+void waiting(RoomDrop& test) {
+    test.until([&] { return test.table<T>().state() == TABLE_WAITING; });
 }
-void classicDealing(RoomDrop& test) {
-    classicWaiting(test);
-    test.until([&] { return test.table<ClassicTable>().state() == TABLE_PLAYING; });
+template <class T>
+void dealing(RoomDrop& test) {
+    waiting<T>(test);
+    test.until([&] { return test.table<T>().state() == TABLE_PLAYING; });
     test.app.wait(0.5f);
 }
-void classicOwnTurn(RoomDrop& test) {
-    test.until([&] { return test.table<ClassicTable>().isTurnOf(test.app.account()); }, 180);
+template <class T>
+void ownTurn(RoomDrop& test) {
+    test.until([&] { return test.table<T>().isTurnOf(test.app.account()); }, 180);
     test.app.wait(1);
 }
-void classicShowdown(RoomDrop& test) {
-    classicDealing(test);
-    test.until([&] { return test.table<ClassicTable>().state() == TABLE_ENDED; }, 180);
+template <class T>
+void showdown(RoomDrop& test) {
+    dealing<T>(test);
+    test.until([&] { return test.table<T>().state() == TABLE_ENDED; }, 180);
 }
-void classicSettlement(RoomDrop& test) {
-    classicShowdown(test);
+template <class T>
+void settlement(RoomDrop& test) {
+    showdown<T>(test);
     test.app.wait(3);
 }
 
@@ -221,9 +227,6 @@ void classicSettlement(RoomDrop& test) {
 void abarBet(RoomDrop& test) {
     test.until([&] { return test.app.isShown("Button_bahar"); });
     test.app.tap("Button_bahar");
-}
-void abarWaiting(RoomDrop& test) {
-    test.until([&] { return test.table<AndarBaharTable>().state() == TABLE_WAITING; });
 }
 void abarBetting(RoomDrop& test) {
     test.until([&] { return test.table<AndarBaharTable>().betsOpen(); });
@@ -243,27 +246,6 @@ void abarShowdown(RoomDrop& test) {
 void abarSettlement(RoomDrop& test) {
     abarShowdown(test);
     test.app.wait(4);
-}
-
-void texasWaiting(RoomDrop& test) {
-    test.until([&] { return test.table<TexasTable>().state() == TABLE_WAITING; });
-}
-void texasDealing(RoomDrop& test) {
-    texasWaiting(test);
-    test.until([&] { return test.table<TexasTable>().state() == TABLE_PLAYING; });
-    test.app.wait(0.5f);
-}
-void texasOwnTurn(RoomDrop& test) {
-    test.until([&] { return test.table<TexasTable>().isTurnOf(test.app.account()); }, 180);
-    test.app.wait(1);
-}
-void texasShowdown(RoomDrop& test) {
-    texasDealing(test);
-    test.until([&] { return test.table<TexasTable>().state() == TABLE_ENDED; }, 180);
-}
-void texasSettlement(RoomDrop& test) {
-    texasShowdown(test);
-    test.app.wait(3);
 }
 
 void redBlackPhase(RoomDrop& test, int phase) {
@@ -299,17 +281,28 @@ void redBlackSettlement(RoomDrop& test) {
 }
 
 const Case kCases[] = {
-    {"classic", "waiting", classicWaiting},       {"classic", "dealing", classicDealing},
-    {"classic", "own_turn", classicOwnTurn},      {"classic", "showdown", classicShowdown},
-    {"classic", "settlement", classicSettlement}, {"private", "dealing", classicDealing},
-    {"private", "own_turn", classicOwnTurn},      {"andarbahar", "waiting", abarWaiting},
-    {"andarbahar", "dealing", abarDealing},       {"andarbahar", "betting", abarBetting},
-    {"andarbahar", "showdown", abarShowdown},     {"andarbahar", "settlement", abarSettlement},
-    {"texas", "waiting", texasWaiting},           {"texas", "dealing", texasDealing},
-    {"texas", "own_turn", texasOwnTurn},          {"texas", "showdown", texasShowdown},
-    {"texas", "settlement", texasSettlement},     {"redblack", "waiting", redBlackWaiting},
-    {"redblack", "dealing", redBlackDealing},     {"redblack", "betting", redBlackBetting},
-    {"redblack", "showdown", redBlackShowdown},   {"redblack", "settlement", redBlackSettlement},
+    {"classic", "waiting", waiting<ClassicTable>},
+    {"classic", "dealing", dealing<ClassicTable>},
+    {"classic", "own_turn", ownTurn<ClassicTable>},
+    {"classic", "showdown", showdown<ClassicTable>},
+    {"classic", "settlement", settlement<ClassicTable>},
+    {"private", "dealing", dealing<ClassicTable>},
+    {"private", "own_turn", ownTurn<ClassicTable>},
+    {"andarbahar", "waiting", waiting<AndarBaharTable>},
+    {"andarbahar", "dealing", abarDealing},
+    {"andarbahar", "betting", abarBetting},
+    {"andarbahar", "showdown", abarShowdown},
+    {"andarbahar", "settlement", abarSettlement},
+    {"texas", "waiting", waiting<TexasTable>},
+    {"texas", "dealing", dealing<TexasTable>},
+    {"texas", "own_turn", ownTurn<TexasTable>},
+    {"texas", "showdown", showdown<TexasTable>},
+    {"texas", "settlement", settlement<TexasTable>},
+    {"redblack", "waiting", redBlackWaiting},
+    {"redblack", "dealing", redBlackDealing},
+    {"redblack", "betting", redBlackBetting},
+    {"redblack", "showdown", redBlackShowdown},
+    {"redblack", "settlement", redBlackSettlement},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachRoomAndPhase, RoomDrop, testing::ValuesIn(kCases),
