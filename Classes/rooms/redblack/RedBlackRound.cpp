@@ -147,10 +147,12 @@ void RedBlackRoom::showRedCards(Sprite* image, int card) {
     Sound::playEffect("Sound/see_card.mp3");
 }
 
+// A type that names no hand keeps its plate hidden, which would otherwise show a bare language key.
 void RedBlackRoom::showHandType(Node* side, int type) {
     Node* plate = side->child("Image_card_type");
-    plate->child<Label>("Text_card_type")->setString(tr(fmt::format("rb_card_type_{}", type)));
-    plate->setVisible(true);
+    const bool named = type >= HAND_TRAIL && type <= HAND_HIGH_CARD;
+    if (named) plate->child<Label>("Text_card_type")->setString(tr(fmt::format("rb_card_type_{}", type)));
+    plate->setVisible(named);
 }
 
 void RedBlackRoom::highlightWinner(int winStatus) {

@@ -81,6 +81,15 @@ TEST_F(RedBlackRound, TheShowdownTurnsBothHandsAndTheBetterOneGlows) {
     stage.shot("redblack-showdown");
 }
 
+TEST_F(RedBlackRound, AHandTypeThatNamesNoHandLeavesItsPlateHidden) {
+    enter(tableInfo(RB_PHASE_BETTING));
+    push(showdown(HAND_TRAIL - 1, HAND_HIGH_CARD + 1, RB_WIN_RED));
+    stage.wait(8);
+    EXPECT_EQ(card("Panel_black", 2), cardPicture(kBlack[2])) << "the hands are turned all the same";
+    EXPECT_FALSE(stage.isShown("Panel_red/Image_card_type"));
+    EXPECT_FALSE(stage.isShown("Panel_black/Image_card_type"));
+}
+
 TEST_F(RedBlackRound, TheSettlementPaysTheBonusByTheBetterHandAndSumsUpAfterwards) {
     enter(tableInfo(RB_PHASE_BETTING));
     push(confirmation(RB_AREA_BONUS, 100, 100, 100, 49'900));
