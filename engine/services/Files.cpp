@@ -1,9 +1,11 @@
 #include "engine/services/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -39,6 +41,24 @@ bool writeAll(int file, std::string_view bytes) {
         if (written > 0) bytes.remove_prefix(written);
     }
     return ::fsync(file) == 0;
+}
+
+// A process that dies between writing its draft and renaming it leaves the draft behind. The draft of
+// a process that still runs is left alone, as it may be about to be renamed.
+void removeStaleDrafts(const std::string& target) {
+    const fs::path folder = fs::path(target).parent_path();
+    const std::string prefix = fs::path(target).filename().string() + ".tmp";
+    std::error_code failed;
+    for (fs::directory_iterator entry(folder, failed), end; !failed && entry != end;
+         entry.increment(failed)) {
+        const std::string name = entry->path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        pid_t writer = 0;
+        std::from_chars(name.data() + prefix.size(), name.data() + name.size(), writer);
+        if (writer <= 0 || writer == ::getpid() || name != prefix + std::to_string(writer)) continue;
+        if (::kill(writer, 0) == 0 || errno != ESRCH) continue;
+        ::unlink(entry->path().c_str());
+    }
 }
 
 }  // namespace
@@ -84,6 +104,7 @@ bool remove(std::string_view path) {
 
 bool write(std::string_view path, std::string_view bytes, Access access) {
     const std::string target = fullPath(path);
+    removeStaleDrafts(target);
     const std::string draft = target + ".tmp" + std::to_string(::getpid());
     const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
                             access == Access::OwnerOnly ? 0600 : 0666);

@@ -22,8 +22,8 @@ bool remove(std::string_view path);
 
 enum class Access { Everyone, OwnerOnly };
 
-// Replaces the file in one step, so that a crash leaves either the old bytes or the new ones.
-// The folder must exist.
+// Replaces the file in one step, so that a crash leaves either the old bytes or the new ones, and
+// clears what such crashes left of its earlier writes. The folder must exist.
 bool write(std::string_view path, std::string_view bytes, Access access = Access::Everyone);
 
 }  // namespace engine::files

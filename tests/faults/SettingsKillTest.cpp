@@ -1,13 +1,15 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "engine/services/Files.h"
 #include "engine/services/Settings.h"
@@ -37,6 +39,16 @@ void setAll(std::string_view generation) {
         setAll(round % 2 == 0 ? "new" : "old");
         settings::flush();
     }
+}
+
+// The drafts of the settings file that the folder holds.
+std::vector<std::string> drafts() {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(engine::files::writablePath())) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("settings.xml.tmp")) found.push_back(name);
+    }
+    return found;
 }
 
 // The generation that every key holds, or "mixed".
@@ -74,6 +86,32 @@ TEST(SettingsKill, AKillInTheMiddleOfAFlushLeavesTheOldOrTheNewSettings) {
         seen.insert(generation);
     }
     EXPECT_EQ(seen.size(), 2U) << "the kills came both before and after a flush had finished";
+
+    setAll("old");
+    settings::flush();
+    EXPECT_THAT(drafts(), testing::IsEmpty()) << "the next flush clears what the killed ones left";
+}
+
+// A draft is cleared only when it belongs to the settings file and its writer is gone.
+TEST(SettingsKill, AFlushClearsTheDraftsOfDeadWritersOnly) {
+    const pid_t dead = ::fork();
+    ASSERT_GE(dead, 0);
+    if (dead == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(dead, nullptr, 0), dead);
+    const std::string& folder = engine::files::writablePath();
+    const std::string deadDraft = "settings.xml.tmp" + std::to_string(dead);
+    const std::string liveDraft = "settings.xml.tmp" + std::to_string(::getppid());
+    const std::vector<std::string> kept{liveDraft, "credentials.json.tmp" + std::to_string(dead),
+                                        "settings.xml.tmp" + std::to_string(dead) + "x", "settings.xml.tmpx"};
+    for (const std::string& name : kept) std::ofstream(folder + name) << "draft";
+    std::ofstream(folder + deadDraft) << "draft";
+
+    settings::setString("key", "value");
+    settings::flush();
+    EXPECT_FALSE(std::filesystem::exists(folder + deadDraft));
+    for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(folder + name)) << name;
+    settings::reload();
+    EXPECT_EQ(settings::getString("key"), "value");
 }
 
 }  // namespace
