@@ -5,17 +5,22 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace engine::http {
 namespace {
 
-constexpr int kLongestPollMs = 1000;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::chrono::milliseconds kLongestPoll{1000};
 
 template <auto release>
 struct Releaser {
@@ -49,14 +54,50 @@ public:
     CURL* handle() const { return handle_.get(); }
     bool isQueued() const { return transfer_.queued; }
 
-    void finish(CURLcode result) {
-        response_.succeeded = result == CURLE_OK;
-        curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &response_.code);
-        if (!response_.succeeded) response_.error = error_[0] ? error_.data() : curl_easy_strerror(result);
-        transfer_.finish(std::move(response_));
+    void finish(CURLcode result) { finish(result, error_[0] ? error_.data() : curl_easy_strerror(result)); }
+
+    void finishStalled() {
+        const std::string seconds = std::to_string(transfer_.timeouts.stallSeconds);
+        finish(CURLE_OPERATION_TIMEDOUT, "Operation too slow: no byte moved for " + seconds + " s");
+    }
+
+    // When the transfer stalls unless a byte moves first. Curl's own low-speed check averages over
+    // several seconds, so that it gives up long after a short stall time. The clock starts once the
+    // request is under way: the connect time-out covers what comes before.
+    Clock::time_point stallsAt(Clock::time_point now) {
+        // No stall time turns the check off, as it did curl's.
+        if (transfer_.timeouts.stallSeconds <= 0) return Clock::time_point::max();
+        const curl_off_t moved = bytesMoved();
+        if (moved != moved_ || !isUnderWay(moved)) lastMoved_ = now;
+        moved_ = moved;
+        return lastMoved_ + std::chrono::seconds(transfer_.timeouts.stallSeconds);
     }
 
 private:
+    template <class Value>
+    Value info(CURLINFO what) const {
+        Value value{};
+        curl_easy_getinfo(handle(), what, &value);
+        return value;
+    }
+
+    // Headers count as well as bodies, both ways.
+    curl_off_t bytesMoved() const {
+        return info<curl_off_t>(CURLINFO_SIZE_DOWNLOAD_T) + info<curl_off_t>(CURLINFO_SIZE_UPLOAD_T) +
+               info<long>(CURLINFO_HEADER_SIZE) + info<long>(CURLINFO_REQUEST_SIZE);
+    }
+
+    bool isUnderWay(curl_off_t moved) const {
+        return moved > 0 || info<curl_off_t>(CURLINFO_PRETRANSFER_TIME_T) > 0;
+    }
+
+    void finish(CURLcode result, std::string error) {
+        response_.succeeded = result == CURLE_OK;
+        curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &response_.code);
+        if (!response_.succeeded) response_.error = std::move(error);
+        transfer_.finish(std::move(response_));
+    }
+
     template <class Value>
     void set(CURLoption option, Value value) {
         curl_easy_setopt(handle(), option, value);
@@ -68,8 +109,6 @@ private:
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_QUICK_EXIT, 1L);  // an abandoned name look-up is not waited for
         set(CURLOPT_CONNECTTIMEOUT, long{transfer_.timeouts.connectSeconds});
-        set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-        set(CURLOPT_LOW_SPEED_TIME, long{transfer_.timeouts.stallSeconds});
         set(CURLOPT_ERRORBUFFER, error_.data());
         // The proxy that the environment may name cannot reach this machine's loopback.
         if (isLoopback(transfer_.request.url)) set(CURLOPT_PROXY, "");
@@ -96,6 +135,8 @@ private:
 
     Transfer transfer_;
     Response response_;
+    curl_off_t moved_ = 0;
+    Clock::time_point lastMoved_ = Clock::now();
     std::array<char, CURL_ERROR_SIZE> error_{};
     Owned<curl_slist, curl_slist_free_all> headers_;
     Owned<CURL, curl_easy_cleanup> handle_{curl_easy_init()};
@@ -129,8 +170,9 @@ private:
             int active = 0;
             curl_multi_perform(multi_.get(), &active);
             finishDone();
+            const std::chrono::milliseconds wait = finishStalled();
             startWaiting();
-            curl_multi_poll(multi_.get(), nullptr, 0, kLongestPollMs, nullptr);
+            curl_multi_poll(multi_.get(), nullptr, 0, static_cast<int>(wait.count()), nullptr);
         }
     }
 
@@ -153,11 +195,31 @@ private:
         int left = 0;
         while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &left)) {
             const CURLcode result = message->data.result;
-            const auto exchange = std::move(running_.extract(message->easy_handle).mapped());
-            curl_multi_remove_handle(multi_.get(), exchange->handle());
-            if (exchange->isQueued()) queueIsBusy_ = false;
-            exchange->finish(result);
+            takeOut(message->easy_handle)->finish(result);
         }
+    }
+
+    // Returns how long the loop may then wait, so that the next stall is noticed when it is due.
+    std::chrono::milliseconds finishStalled() {
+        const Clock::time_point now = Clock::now();
+        std::chrono::milliseconds wait = kLongestPoll;
+        std::vector<CURL*> stalled;
+        for (const auto& [handle, exchange] : running_) {
+            const Clock::time_point due = exchange->stallsAt(now);
+            if (due <= now)
+                stalled.push_back(handle);
+            else
+                wait = std::min(wait, std::chrono::ceil<std::chrono::milliseconds>(due - now));
+        }
+        for (CURL* handle : stalled) takeOut(handle)->finishStalled();
+        return wait;
+    }
+
+    std::unique_ptr<Exchange> takeOut(CURL* handle) {
+        auto exchange = std::move(running_.extract(handle).mapped());
+        curl_multi_remove_handle(multi_.get(), handle);
+        if (exchange->isQueued()) queueIsBusy_ = false;
+        return exchange;
     }
 
     Owned<CURLM, curl_multi_cleanup> multi_;

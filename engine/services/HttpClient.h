@@ -36,7 +36,7 @@ void sendImmediate(Request request, Completion completion);
 
 struct Timeouts {
     int connectSeconds = 30;
-    // A transfer that moves no byte for this long fails.
+    // A transfer that moves no byte for this long once its request is under way fails.
     int stallSeconds = 30;
 };
 

@@ -5,31 +5,44 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
+#include <cstring>
+#include <thread>
 
 #include "engine/core/MainThread.h"
 #include "engine/services/HttpClient.h"
 
 using namespace engine;
 using namespace std::string_literals;
+using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 namespace {
 
 constexpr int kPatienceMs = 30000;
 
+// Binds the socket to a free loopback port and listens there.
+sockaddr_in listenOnLoopback(int socket, int backlog) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    EXPECT_EQ(bind(socket, generic, length), 0);
+    listen(socket, backlog);
+    getsockname(socket, generic, &length);
+    return address;
+}
+
+std::string urlOf(const sockaddr_in& address) {
+    return fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port));
+}
+
 // A loopback server that the test drives by hand, so that it sees the very bytes of each request.
 class HttpClient : public testing::Test {
 protected:
-    HttpClient() {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t length = sizeof address;
-        auto* generic = reinterpret_cast<sockaddr*>(&address);
-        EXPECT_EQ(bind(listener_, generic, length), 0);
-        listen(listener_, 8);
-        getsockname(listener_, generic, &length);
-        base_ = fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port));
-    }
+    HttpClient() : base_(urlOf(listenOnLoopback(listener_, 8))) {}
 
     struct Caller {
         int socket = -1;
@@ -123,6 +136,48 @@ TEST_F(HttpClient, FailsOnACutAnswerAStallAndAnotherProtocol) {
     http::timeouts().stallSeconds = 1;
     http::sendImmediate({.url = base_}, keep());
     EXPECT_THAT(outcome().error, HasSubstr("too slow"));
+}
+
+// What went out before the stall does not stretch it: a request that sent a body ends after its own
+// stall time, before one with a longer time that sent none.
+TEST_F(HttpClient, EachStalledRequestEndsAfterItsOwnStallTime) {
+    std::vector<std::string> ended;
+    const auto note = [&](const http::Request& request, const http::Response& response) {
+        ended.push_back(request.url + " " + response.error);
+    };
+    http::timeouts().stallSeconds = 3;
+    http::sendImmediate({.url = base_ + "/long"}, note);
+    http::timeouts().stallSeconds = 1;
+    http::sendImmediate({http::Method::Post, base_ + "/short", {}, std::string(512, 'x')}, note);
+    http::waitForTransfers();
+    runMainThreadTasks();
+    EXPECT_THAT(ended, ElementsAre(AllOf(HasSubstr("/short"), HasSubstr("too slow")),
+                                   AllOf(HasSubstr("/long"), HasSubstr("too slow"))));
+}
+
+// Neither a connect that takes longer than the stall time nor an answer that trickles in over it is
+// a stall.
+TEST_F(HttpClient, ASlowConnectOrASlowButMovingAnswerIsNoStall) {
+    http::timeouts() = {.connectSeconds = 2, .stallSeconds = 1};
+    const int full = socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in address = listenOnLoopback(full, 0);
+    const int waiting = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_EQ(connect(waiting, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0)
+        << "it takes the only place in the queue, so that the next connect hangs";
+    http::sendImmediate({.url = urlOf(address)}, keep());
+    EXPECT_THAT(outcome().error, AllOf(HasSubstr("Failed to connect"), Not(HasSubstr("too slow"))));
+    close(waiting);
+    close(full);
+
+    http::sendImmediate({.url = base_}, keep());
+    const Caller caller = nextCaller();
+    for (const char* piece : {"HTTP/1.1 200 OK\r\n", "Content-Length: 6\r\n\r\n", "slo", "wly"}) {
+        ::send(caller.socket, piece, strlen(piece), MSG_NOSIGNAL);
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    }
+    close(caller.socket);
+    EXPECT_TRUE(outcome().succeeded) << outcome().error;
+    EXPECT_EQ(outcome().body, "slowly");
 }
 
 // What this checks happens after it: the sanitizers watch the process end.
