@@ -84,6 +84,7 @@ void measureSoak(int roundCount) {
     bench.setDrawing(10);
     bench.signInAsGuest();
     bench.wait(3);
+    bench.settleLobby();
     const int nodesBefore = engine::Node::liveCount();
     const int firstCounted = std::max(1, roundCount / 10);
     double memoryBefore = residentMb();
