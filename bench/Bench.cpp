@@ -122,7 +122,11 @@ void Bench::leave(const Room& room) {
     }
     tap("Button_exit_to_lobby");
     if (!waitUntil([&] { return isShown("Button_HeadBtn"); }, 60)) engine::reportMissing("lobby", room.name);
-    // The summary of the stay, a bonus that has come due, and whatever else the lobby opens.
+    settleLobby();
+}
+
+// The summary of the stay, a bonus that has come due, and whatever else the lobby opens.
+void Bench::settleLobby() {
     for (int popups = 0; popups < 10; ++popups) {
         wait(1);
         if (isShown("Button_close")) {

@@ -53,6 +53,8 @@ public:
     void playRound(const Room& room);
     // From the table back to the lobby, at rest.
     void leave(const Room& room);
+    // Closes what the lobby has opened by itself.
+    void settleLobby();
 
 private:
     void beforeFrame();

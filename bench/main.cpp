@@ -28,15 +28,19 @@ void print(std::string_view name, int value) {
 
 // From the start of the process, which the parent timed, to the first frame of the login scene drawn.
 void measureStart(double since) {
+    Stage::openWindow();
     Bench bench;
     bench.setPaced(true);
     if (!bench.waitUntil([&] { return bench.find<LoginScene>() != nullptr; }))
         engine::reportMissing("login scene", "");
+    // The game's first frame was stepped before the benchmark could draw it.
+    bench.step();
     print("start_ms", nowMs() - since);
 }
 
 // A round in each room, then the background of the busiest table alone.
 void measureRounds() {
+    Stage::openWindow();
     Bench bench;
     bench.signInAsGuest();
     bench.wait(1);
@@ -80,6 +84,7 @@ void measureSoak(int roundCount) {
     bench.setDrawing(10);
     bench.signInAsGuest();
     bench.wait(3);
+    bench.settleLobby();
     const int nodesBefore = engine::Node::liveCount();
     const int firstCounted = std::max(1, roundCount / 10);
     double memoryBefore = residentMb();

@@ -4,21 +4,33 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <fstream>
+#include <future>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Workers.h"
 #include "engine/render/Painter.h"
 #include "engine/services/Files.h"
 
 namespace engine {
+
+// Whoever sets `taken` first produces the pixels: a worker, or the main thread that cannot wait.
+struct Texture::Ahead {
+    std::atomic_flag taken;
+    std::promise<Bitmap> promise;
+    std::future<Bitmap> future = promise.get_future();
+};
+
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 // Pictures that nothing shows stay while they fit in this, so that a scene that comes back finds them.
-constexpr double kSpareBytes = 96.0 * 1024 * 1024;
+constexpr double kSpareBytes = 48.0 * 1024 * 1024;
 
 struct Cached {
     TexturePtr texture;
@@ -26,15 +38,71 @@ struct Cached {
     long lastShown = 0;
 };
 
+// Decoded pictures waiting to be drawn may hold at most this much.
+constexpr double kAheadBytes = 64.0 * 1024 * 1024;
+
+struct Waiting {
+    std::weak_ptr<const Texture> texture;
+    long frame = 0;
+};
+
 std::map<std::string, Cached, std::less<>> cache;
 long releases = 0;
+bool decodingAhead = false;
+std::vector<Waiting> waiting;
+// A picture found in one frame may be taken until the end of the next.
+long frames = 0;
 
+double bytesOf(const Texture& texture) {
+    return 4.0 * texture.size().width * texture.size().height;
+}
+
+double bytesWaiting() {
+    double bytes = 0;
+    for (const Waiting& entry : waiting) {
+        if (const auto texture = entry.texture.lock()) bytes += bytesOf(*texture);
+    }
+    return bytes;
+}
+
+std::uint32_t argb(std::uint32_t alpha, std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
+    return alpha << 24 | red << 16 | green << 8 | blue;
+}
+
+// A colour under its alpha, rounded down as SDL does it.
+std::uint32_t times(std::uint32_t color, std::uint32_t alpha) {
+    return color * alpha / 255;
+}
+
+// The two formats that pictures come in, each in one pass; any other through SDL's conversions.
+void copyPixels(const SDL_Surface& from, Bitmap& to) {
+    std::uint32_t* out = to.pixels.data();
+    for (int y = 0; y < from.h; ++y) {
+        const auto* row =
+            static_cast<const std::uint8_t*>(from.pixels) + static_cast<ptrdiff_t>(y) * from.pitch;
+        if (from.format->format == SDL_PIXELFORMAT_RGB24) {
+            for (int x = 0; x < from.w; ++x, row += 3) *out++ = argb(255, row[0], row[1], row[2]);
+        } else {
+            for (int x = 0; x < from.w; ++x, row += 4) {
+                const std::uint32_t alpha = row[3];
+                *out++ = argb(alpha, times(row[0], alpha), times(row[1], alpha), times(row[2], alpha));
+            }
+        }
+    }
+}
+
+// Any thread may call this.
 Bitmap decode(const std::string& path) {
     const Surface file(IMG_Load_RW(SDL_RWFromFile(path.c_str(), "rb"), 1), SDL_FreeSurface);
     if (!file) return {};
+    Bitmap bitmap{file->w, file->h, std::vector<std::uint32_t>(static_cast<size_t>(file->w) * file->h)};
+    const auto format = file->format->format;
+    if (format == SDL_PIXELFORMAT_RGB24 || format == SDL_PIXELFORMAT_RGBA32) {
+        copyPixels(*file, bitmap);
+        return bitmap;
+    }
     const Surface argb(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
     if (!argb) return {};
-    Bitmap bitmap{argb->w, argb->h, std::vector<std::uint32_t>(static_cast<size_t>(argb->w) * argb->h)};
     SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
                          SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), argb->w * 4);
     return bitmap;
@@ -67,6 +135,33 @@ void paintStretched(cairo_t* cairo, Bitmap bitmap, Rect area) {
 
 }  // namespace
 
+Bitmap Texture::pixels() const {
+    if (const auto ahead = std::exchange(ahead_, nullptr); ahead && ahead->taken.test_and_set())
+        return ahead->future.get();
+    return source_();
+}
+
+void Texture::produceAhead() const {
+    ahead_ = std::make_shared<Ahead>();
+    workers::run([source = source_, weak = std::weak_ptr(ahead_)] {
+        const auto ahead = weak.lock();
+        if (ahead && !ahead->taken.test_and_set()) ahead->promise.set_value(source());
+    });
+}
+
+void decodePicturesAhead() {
+    decodingAhead = true;
+}
+
+void dropUntakenPictures() {
+    ++frames;
+    std::erase_if(waiting, [](const Waiting& entry) {
+        if (entry.frame >= frames - 1) return entry.texture.expired();
+        if (const auto texture = entry.texture.lock()) texture->forgetAhead();
+        return true;
+    });
+}
+
 TexturePtr findTexture(std::string_view name) {
     const std::string path = files::fullPath(name);
     if (name.starts_with('/')) return textureOf(decode(path));
@@ -76,6 +171,10 @@ TexturePtr findTexture(std::string_view name) {
     if (!size) return nullptr;
     Cached& entry = cache[std::string(name)];
     entry = {std::make_shared<Texture>(*size, [path] { return decode(path); }), releases};
+    if (decodingAhead && bytesWaiting() + bytesOf(*entry.texture) <= kAheadBytes) {
+        entry.texture->produceAhead();
+        waiting.push_back({entry.texture, frames});
+    }
     return entry.texture;
 }
 
@@ -111,8 +210,7 @@ void releaseUnusedTextures() {
     double bytes = 0;
     std::vector<std::string> goners;
     for (const auto& [lastShown, name] : unused) {
-        const Size size = cache.find(name)->second.texture->size();
-        bytes += 4.0 * size.width * size.height;
+        bytes += bytesOf(*cache.find(name)->second.texture);
         if (bytes > kSpareBytes) goners.emplace_back(name);
     }
     for (const std::string& name : goners) cache.erase(name);

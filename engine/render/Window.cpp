@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include "engine/render/Canvas.h"
 #include "engine/scene/Director.h"
@@ -11,6 +12,10 @@ namespace {
 
 constexpr int kStartWidth = 1280;
 constexpr int kStartHeight = 720;
+// Pictures are decoded into buffers of megabytes that live for a frame. Above this size a buffer is
+// mapped on its own and given back when freed; left to itself the allocator raises the limit to the
+// largest buffer freed so far, and the freed ones then stay with the process.
+constexpr int kOwnMappingBytes = 256 * 1024;
 
 // From screen coordinates to those of a surface whose y grows downwards.
 Transform letterbox(int width, int height) {
@@ -43,6 +48,8 @@ Window::Window(const ViewSettings& settings) {
         error_ = "no display to open a window on";
         return;
     }
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    decodePicturesAhead();
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, settings.redBits);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, settings.greenBits);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, settings.blueBits);

@@ -44,6 +44,7 @@ void Director::step(float seconds) {
     if (next_) changeScene();
     releaseFrameObjects();
     if (std::exchange(sceneGone_, false)) releaseUnusedTextures();
+    dropUntakenPictures();
 }
 
 void Director::changeScene() {

@@ -49,7 +49,8 @@ const char* __tsan_default_suppressions() {
            "called_from_lib:libgio-2.0.so.0\n"
            "called_from_lib:libgobject-2.0.so.0\n"
            "called_from_lib:libsecret-1.so.0\n"
-           "called_from_lib:libcpp-httplib.so\n";
+           "called_from_lib:libcpp-httplib.so\n"
+           "called_from_lib:libSDL2-2.0.so.0\n";
 }
 
 const char* __lsan_default_options() {

@@ -162,6 +162,10 @@ bool Stage::showsText(std::string_view part) const {
                                [part](const std::string& text) { return text.find(part) != text.npos; });
 }
 
+void Stage::openWindow() {
+    (void)window();
+}
+
 engine::Bitmap Stage::capture() {
     return window().capture();
 }

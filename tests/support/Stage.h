@@ -64,8 +64,10 @@ public:
     std::vector<std::string> texts() const;
     bool showsText(std::string_view part) const;
 
-    // The screen, drawn at 1280 x 720.
+    // The screen, drawn at 1280 x 720. The window opens for the first picture, or before the first
+    // scene when asked, as the game's does.
     engine::Bitmap capture();
+    static void openWindow();
     void savePng(const std::string& file);
     // For looking at a test's screens: saves <name>.png if the variable PLK_SHOTS names a folder.
     void shot(std::string_view name);
