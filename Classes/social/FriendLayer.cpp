@@ -157,7 +157,7 @@ void FriendLayer::search() {
 
 void FriendLayer::getUserInfo(int uid) {
     if (uid == gameModel().uid) {
-        UserInfo::startUser(true, false);
+        stepAsideFor(UserInfo::startUser(true, false));
         return;
     }
     api::post("UserInfo", json::object({{"find_uid", uid}}), {.owner = this, .spinner = true},
@@ -166,10 +166,20 @@ void FriendLayer::getUserInfo(int uid) {
 
 void FriendLayer::onUserInfoResponse(const Json::Value& player) {
     UserInfo* card = UserInfo::startUser(false, false);
+    stepAsideFor(card);
     card->setOtherCallBackFunction([self = engine::Weak(this)](int code, const Json::Value& shown) {
         if (self) self->onAddFirendTipCallback(code, shown);
     });
     card->setOtherInfo(player, gameModel().isFriend(json::getInt(player, "find_uid")));
+}
+
+// The dialog is larger than the card, so its title and close button would frame the card. It leaves the
+// card alone over its backdrop, as over any other screen, and comes back as the card closes.
+void FriendLayer::stepAsideFor(UserInfo* card) {
+    board_->setVisible(false);
+    card->setCloseCallBack([self = engine::Weak(this)] {
+        if (self) self->board_->setVisible(true);
+    });
 }
 
 void FriendLayer::onAddFirendTipCallback(int code, const Json::Value& player) {

@@ -5,6 +5,8 @@
 
 #include "social/FriendListPopup.h"
 
+class UserInfo;
+
 // The player's friends on one tab; on the other, players to add. At a table only the first exists.
 class FriendLayer : public FriendListPopup {
 public:
@@ -33,10 +35,12 @@ private:
 
     void getUserInfo(int uid);
     void onUserInfoResponse(const Json::Value& player);
+    void stepAsideFor(UserInfo* card);
     void onAddFirendTipCallback(int code, const Json::Value& player);
     void onFriendsAddResponse(int uid);
     void onFriendsDelResponse(int uid);
 
+    engine::Node* board_ = widget("Image_bg");
     engine::Button* allTabButton_ = button("Button_left");
     engine::Button* addTabButton_ = button("Button_right");
     engine::Panel* allPanel_ = widget<engine::Panel>("Panel_all");

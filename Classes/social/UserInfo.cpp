@@ -129,6 +129,11 @@ void UserInfo::postChange(const std::string& action, const Json::Value& paramete
               });
 }
 
+void UserInfo::close() {
+    if (closeCallBack_) closeCallBack_();
+    Popup::close();
+}
+
 void UserInfo::toggleFriendship() {
     if (otherCallBack_) otherCallBack_(isFriend_ ? USERINFO_REMOVE_FRIEND : USERINFO_ADD_FRIEND, otherInfo_);
     close();

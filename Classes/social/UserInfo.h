@@ -18,7 +18,11 @@ public:
     static UserInfo* startUser(bool isSelf, bool fromRoom);
 
     void setOtherCallBackFunction(OtherCallback callback) { otherCallBack_ = std::move(callback); }
+    // Runs as the card closes.
+    void setCloseCallBack(std::function<void()> callback) { closeCallBack_ = std::move(callback); }
     void setOtherInfo(const Json::Value& player, bool isFriend);
+
+    void close() override;
 
 private:
     void showOwnInfo();
@@ -39,6 +43,7 @@ private:
     engine::Sprite* headImage_ = sprite("Image_head");
     engine::Button* addFriendButton_ = button("Button_addboddy");
     OtherCallback otherCallBack_;
+    std::function<void()> closeCallBack_;
     Json::Value otherInfo_;
     bool isFriend_ = false;
 };

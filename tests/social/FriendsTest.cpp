@@ -196,6 +196,30 @@ TEST_F(Friends, SearchesByIdAndNeverWrapsAround) {
     EXPECT_EQ(stage.text("Edit_name"), "Meera");
 }
 
+TEST_F(Friends, APlayersCardIsNotFramedByTheDialogsTitleAndCloseButton) {
+    const auto dialogShows = [&] {
+        return stage.showsText(tr("friends_title")) || stage.isShown("Button_close");
+    };
+    openWith(players({11}));
+    stage.tap(list()->item(0));
+    api.answer("UserInfo", json::object({{"find_uid", 11}}));
+    settle();
+    stage.shot("friend-card");
+    EXPECT_TRUE(stage.isShown("Button_addboddy"));
+    EXPECT_FALSE(dialogShows());
+    stage.tap("Button_1");
+    EXPECT_TRUE(dialogShows());
+
+    openAddTab(json::array());
+    search("7");
+    settle();
+    EXPECT_EQ(stage.text("Edit_name"), "Meera");
+    EXPECT_FALSE(dialogShows());
+    stage.pressBack();
+    EXPECT_TRUE(dialogShows());
+    EXPECT_TRUE(stage.isShown("Button_search"));
+}
+
 TEST_F(Friends, AtATableOnlyTheChatButtonsWork) {
     model.gameId = GAME_REGULAR;
     openWith(players({11}));

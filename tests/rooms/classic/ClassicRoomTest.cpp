@@ -13,6 +13,7 @@
 #include "rooms/common/Card.h"
 #include "shop/PiggyLayer.h"
 #include "social/FriendInviteLayer.h"
+#include "social/FriendListPopup.h"
 #include "social/UserInfo.h"
 #include "support/BridgeRecorder.h"
 #include "support/FakeApi.h"
@@ -468,6 +469,35 @@ TEST_F(ClassicRoomTest, SeatsAndButtonsOpenTheirPanels) {
     stage.tap("FileNode_3/Image_null");
     stage.wait(1);
     EXPECT_TRUE(stage.find<FriendInviteLayer>());
+}
+
+TEST_F(ClassicRoomTest, TheFriendListsTakeEveryTapFromTheMomentTheyOpen) {
+    model.friendOpen = 1;
+    enter();
+    sitDownWithAnnAndBob();
+    const auto centreOf = [&](std::string_view path) {
+        engine::Node* node = stage.find(path);
+        return node->toScreen(node->size().center());
+    };
+    const engine::Vec2 annsSeat = centreOf("FileNode_1/Image_frame");
+    const engine::Vec2 chat = centreOf("Button_chat");
+    for (const char* opener : {"FileNode_3/Image_null", "Panel_btn/Button_friend"}) {
+        // Before the pop-up has sprung open and its backdrop has come in, and once it is open. A tap
+        // beside the friends dialog closes it, so each tap has a pop-up of its own.
+        for (const float settle : {0.0f, 1.0f}) {
+            for (const engine::Vec2 point : {chat, annsSeat}) {
+                stage.tap(opener);
+                stage.wait(settle);
+                if (api.isHeld("FriendsList")) api.answer("FriendsList", json::array());
+                ASSERT_TRUE(stage.find<FriendListPopup>()) << opener;
+                stage.tapAt(point);
+                EXPECT_FALSE(stage.isShown("Text_remaining")) << opener << ": the table's chat opened";
+                EXPECT_FALSE(stage.find<UserInfo>()) << opener << ": a player's card opened";
+                stage.wait(1);
+                if (stage.find<FriendListPopup>()) stage.tap("Button_close");
+            }
+        }
+    }
 }
 
 TEST_F(ClassicRoomTest, ChatGiftsAndTipsGoToTheTableAndComeBack) {

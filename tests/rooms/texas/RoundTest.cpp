@@ -1,14 +1,45 @@
+#include <fmt/core.h>
+
 #include <limits>
+#include <set>
 
 #include "TexasFixture.h"
 #include "app/MultiLanguage.h"
+#include "engine/services/Settings.h"
 
 namespace {
 
 class RoundTest : public TexasFixture {
 protected:
     std::string tip() const { return text("Image_tip_bg/Text_1"); }
+
+    // A hand of five: the player at seat 0 and bots at the other four.
+    void dealToFive() {
+        push(tableInfo(-1, {player(20, 1), player(21, 2), player(22, 3), player(23, 4)}));
+        push(sit(0, {player(kMe, 0), player(20, 1), player(21, 2), player(22, 3), player(23, 4)}));
+        push(json::object({{"cmd", 4009},
+                           {"dealer", 0},
+                           {"small_seatid", 1},
+                           {"big_seatid", 2},
+                           {"seatids", json::array({0, 1, 2, 3, 4})}}),
+             3);
+    }
 };
+
+// The shown parts of every seat, apart from the glow and ring that a winner has behind and around him.
+void collectSeatParts(engine::Node* node, std::vector<engine::Node*>& parts) {
+    static const std::set<std::string, std::less<>> kEffects = {"Image_win_effect", "Image_effect"};
+    if (!node->isShown() || kEffects.contains(node->name())) return;
+    parts.push_back(node);
+    for (engine::Node* child : node->children()) collectSeatParts(child, parts);
+}
+
+bool isWithin(const engine::Node* node, const engine::Node* ancestor) {
+    for (; node; node = node->parent()) {
+        if (node == ancestor) return true;
+    }
+    return false;
+}
 
 Json::Value entry(int seat, int win, int potNum, std::initializer_list<int> best = {}) {
     return json::object({{"seatid", seat},
@@ -94,6 +125,44 @@ TEST_F(RoundTest, PotsAreSettledFromTheLastSidePotToTheMainPot) {
     push(json::object({{"cmd", 4015}, {"seatids", json::array({0, 1, 3})}}), 6);
     EXPECT_FALSE(shown("Image_win_effect"));
     EXPECT_FALSE(shown("FileNode_1/Node_sho_card"));
+}
+
+TEST_F(RoundTest, EachHandsNameIsClearOfEverySeatAndFitsInEveryLanguage) {
+    dealToFive();
+    for (const int language : {LANG_ENGLISH, LANG_HINDI, LANG_BENGALI}) {
+        engine::settings::setInt("cur_language", language);
+        MultiLanguage::getInstance()->reset();
+        // The side pot names the five weaker hands, the main pot the five stronger ones.
+        Json::Value pots = json::array({json::array(), json::array()});
+        for (int seat = 0; seat < 5; ++seat) {
+            for (const int pot : {0, 1}) {
+                Json::Value hand = entry(seat, seat == 0 ? 1 : 0, 1);
+                hand["card_type"] = pot == 0 ? 6 + seat : 1 + seat;
+                pots[pot].append(hand);
+            }
+        }
+        push(json::object({{"cmd", 4014}, {"total_bet", 900}, {"pots", pots}, {"players", json::array()}}),
+             3.2f);
+        for (const int pot : {1, 0}) {
+            stage.shot(fmt::format("texas-hand-names-{}-{}", language, pot));
+            std::vector<engine::Node*> parts;
+            for (int view = 0; view < 5; ++view)
+                collectSeatParts(stage.find(fmt::format("FileNode_{}", view)), parts);
+            for (int view = 0; view < 5; ++view) {
+                auto* plate = stage.find(fmt::format("FileNode_{}/Image_cardtype", view));
+                ASSERT_TRUE(plate && plate->isShown()) << view;
+                auto* name = plate->findChild<engine::Label>("Text_type");
+                EXPECT_LE(name->unwrappedWidth(), name->size().width) << name->string();
+                for (const engine::Node* part : parts) {
+                    if (isWithin(part, plate) || isWithin(plate, part)) continue;
+                    EXPECT_TRUE(plate->boundsOnScreen().intersection(part->boundsOnScreen()).empty())
+                        << "the hand at view " << view << " covers " << part->parent()->name() << "/"
+                        << part->name() << " in language " << language;
+                }
+            }
+            stage.wait(2);
+        }
+    }
 }
 
 TEST_F(RoundTest, ASpectatorSeesTheBottomPlayersCardsInTheirOwnPlace) {
