@@ -30,7 +30,7 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 // Pictures that nothing shows stay while they fit in this, so that a scene that comes back finds them.
-constexpr double kSpareBytes = 48.0 * 1024 * 1024;
+constexpr double kSpareBytes = 32.0 * 1024 * 1024;
 
 struct Cached {
     TexturePtr texture;

@@ -12,10 +12,12 @@ namespace {
 
 constexpr int kStartWidth = 1280;
 constexpr int kStartHeight = 720;
-// Pictures are decoded into buffers of megabytes that live for a frame. Above this size a buffer is
-// mapped on its own and given back when freed; left to itself the allocator raises the limit to the
-// largest buffer freed so far, and the freed ones then stay with the process.
-constexpr int kOwnMappingBytes = 256 * 1024;
+// A full-screen picture is decoded into 8 MB that live for a frame. Left to itself the allocator
+// raises its mapping limit to the largest buffer freed so far, and such buffers then stay with the
+// process. Fixed here, buffers from 4 MB up are mapped on their own and given back when freed, while
+// a frame's smaller scratch (a read-back of 1280 x 720 is 3.7 MB) stays in the heap, which is trimmed
+// only past twice that.
+constexpr int kOwnMappingBytes = 4 * 1024 * 1024;
 
 // From screen coordinates to those of a surface whose y grows downwards.
 Transform letterbox(int width, int height) {
@@ -49,6 +51,7 @@ Window::Window(const ViewSettings& settings) {
         return;
     }
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    mallopt(M_TRIM_THRESHOLD, 2 * kOwnMappingBytes);
     decodePicturesAhead();
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, settings.redBits);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, settings.greenBits);
