@@ -45,7 +45,6 @@ private:
     void restoreOwnHand(Message player);
 
     // RoomCards.cpp
-    engine::Sprite* cardImage(int view, std::string_view holder, int index) const;
     engine::Sprite* faceUpCard(int view, int index) const;
     engine::Sprite* addDeckCard(float scale);
     void sendCardAmin(const std::vector<int>& views);

@@ -26,13 +26,9 @@ void turnLater(Sprite* image, float delay, int card) {
 
 }  // namespace
 
-Sprite* Room::cardImage(int view, std::string_view holder, int index) const {
-    return seat(view).part<Sprite>(fmt::format("{}/Image_card{}", holder, index + 1));
-}
-
 // The own cards turn over in place; another player's are laid out beside the seat.
 Sprite* Room::faceUpCard(int view, int index) const {
-    return cardImage(view, view == kOwnView ? "Node_card" : "Node_sho_card", index);
+    return seat(view).card(view == kOwnView ? "Node_card" : "Node_sho_card", index);
 }
 
 Sprite* Room::addDeckCard(float scale) {
@@ -63,13 +59,13 @@ Vec2 Room::getsendCardEndPt(int view) const {
 
 void Room::setCardCallBack(int view, int round) {
     seat(view).part("Node_card")->setVisible(true);
-    cardImage(view, "Node_card", round)->setVisible(true);
+    seat(view).card("Node_card", round)->setVisible(true);
     Sound::playEffect("Sound/card_deal.mp3");
 }
 
 void Room::hideCardback(int view) {
     seat(view).part("Node_card")->setVisible(false);
-    for (int index = 0; index < kHandSize; ++index) cardImage(view, "Node_card", index)->setVisible(false);
+    for (int index = 0; index < kHandSize; ++index) seat(view).card("Node_card", index)->setVisible(false);
 }
 
 void Room::sendJokerCard() {

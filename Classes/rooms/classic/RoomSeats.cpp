@@ -25,12 +25,7 @@ void Room::showPlayer(int view) {
 
 void Room::setBettingState(int view) {
     seat(view).part("Node_card")->setVisible(true);
-    if (!seat(view).isBetting()) return;
-    for (int index = 0; index < kHandSize; ++index) {
-        Sprite* card = cardImage(view, "Node_card", index);
-        card->setVisible(true);
-        card->child("Panel_1")->setVisible(false);
-    }
+    if (seat(view).isBetting()) seat(view).showCards("Node_card", kHandSize);
 }
 
 void Room::hideOther(int view) {
@@ -39,7 +34,7 @@ void Room::hideOther(int view) {
     for (const char* holder : kCardHolders) {
         seat(view).part(holder)->setVisible(false);
         for (int index = 0; index < kHandSize; ++index) {
-            Sprite* card = cardImage(view, holder, index);
+            Sprite* card = seat(view).card(holder, index);
             card->stopAllActions();  // a turn still pending would show an old face in the new round
             card->setPicture(kCardBackPicture);
             card->setVisible(false);
@@ -56,7 +51,7 @@ void Room::setOpationState(int view, const std::string& text, bool instant) {
     if (view == kOwnView) fx::resetMeter(meter_);
     for (const char* holder : kCardHolders) {
         for (int index = 0; index < kHandSize; ++index)
-            cardImage(view, holder, index)->child("Panel_1")->setVisible(true);
+            seat(view).card(holder, index)->child("Panel_1")->setVisible(true);
     }
 }
 

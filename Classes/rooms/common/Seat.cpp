@@ -63,6 +63,18 @@ void Seat::showMoney(std::int64_t amount) {
     part<Label>("Image_betbg/Text_money")->setString(GameModel::moneyAutoShowAll(amount));
 }
 
+engine::Sprite* Seat::card(std::string_view group, int index) const {
+    return part<engine::Sprite>(fmt::format("{}/Image_card{}", group, index + 1));
+}
+
+void Seat::showCards(std::string_view group, int count) const {
+    for (int index = 0; index < count; ++index) {
+        engine::Sprite* shown = card(group, index);
+        shown->setVisible(true);
+        shown->child("Panel_1")->setVisible(false);
+    }
+}
+
 void Seat::hideMarks() {
     frame_->setVisible(!isEmpty());
     if (isEmpty()) {

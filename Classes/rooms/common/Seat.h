@@ -36,6 +36,10 @@ public:
     T* part(std::string_view path) const {
         return frame_->child<T>(path);
     }
+    // The card at `index`, from 0, of a group of cards in the frame such as "Node_card".
+    engine::Sprite* card(std::string_view group, int index) const;
+    // Shows the first `count` cards of the group as they lie, without the shade of a packed hand.
+    void showCards(std::string_view group, int count) const;
     // Only a seat with a "Node_ProgressTimer" has a ring.
     void startRing(int seconds, bool ownTurn);
     void stopRing();

@@ -268,7 +268,7 @@ void TexasRoom::setOpationState(int view, const std::string& label, bool instant
         Node* group = acting.frame()->findChild(holder);
         if (!group) continue;
         for (int index = 0; index < 2; ++index) {
-            if (Node* cover = cardImage(view, holder, index)->findChild("Panel_1")) cover->setVisible(true);
+            if (Node* cover = seat(view).card(holder, index)->findChild("Panel_1")) cover->setVisible(true);
         }
     }
 }

@@ -78,7 +78,6 @@ private:
     void handler_server_river_bc(Message message) { handler_server_community_bc(message, ROUND_RIVER); }
     void handler_server_community_bc(Message message, int round);
     void handler_server_game_end_bc(Message message);
-    engine::Sprite* cardImage(int view, std::string_view holder, int index) const;
     engine::Sprite* communityCard(int index) const;
     engine::Sprite* addDeckCard(engine::Node* parent);
     void sendCardAmin(const std::vector<int>& views);

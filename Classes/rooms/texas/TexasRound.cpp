@@ -52,10 +52,6 @@ void hideMarks(Node* card, std::string_view cover) {
 
 }  // namespace
 
-Sprite* TexasRoom::cardImage(int view, std::string_view holder, int index) const {
-    return seat(view).part<Sprite>(fmt::format("{}/Image_card{}", holder, index + 1));
-}
-
 Sprite* TexasRoom::communityCard(int index) const {
     return communityNode_->child<Sprite>(fmt::format("Image_comm_card{}", index + 1));
 }
@@ -178,13 +174,13 @@ void TexasRoom::setCardCallBack(int view, int pass) {
     Sound::playEffect("Sound/card_deal.mp3");
     Node* hand = seat(view).part("Node_card");
     hand->setVisible(true);
-    cardImage(view, "Node_card", pass)->setVisible(true);
+    seat(view).card("Node_card", pass)->setVisible(true);
     if (view != kOwnView || isSeated()) return;
     Node* other = seat(view).frame()->findChild("Node_other_card");
     if (!other) return;
     hand->setVisible(false);
     other->setVisible(true);
-    cardImage(view, "Node_other_card", pass)->setVisible(true);
+    seat(view).card("Node_other_card", pass)->setVisible(true);
 }
 
 void TexasRoom::handler_server_hold_uc(Message message) {
@@ -198,7 +194,7 @@ void TexasRoom::showMyseeCards(Message holes) {
     for (int index = 0; index < kHoleCards; ++index) {
         const int card = cardAt(holes, index);
         holeCards_.add_card(card, 0);
-        Sprite* image = cardImage(kOwnView, "Node_card", index);
+        Sprite* image = seat(kOwnView).card("Node_card", index);
         image->after(kOwnTurnStep * (index + 1), [image, card] { onCardActionCallBack(image, card); });
     }
     if (gameModel().handStrengthMeterOn == 1) after(kHoleMeterDelay, [this] { showHandStrengthMeter(); });
@@ -208,7 +204,7 @@ void TexasRoom::restoreOwnFaces() {
     if (!isSeated() || !seat(kOwnView).isBetting() || holeCards_.ownCards.size() < kHoleCards) return;
     seat(kOwnView).part("Node_card")->setVisible(true);
     for (int index = 0; index < kHoleCards; ++index) {
-        Sprite* image = cardImage(kOwnView, "Node_card", index);
+        Sprite* image = seat(kOwnView).card("Node_card", index);
         image->setPicture(cardPicture(holeCards_.ownCards[index].value));
         image->setVisible(true);
     }
@@ -378,7 +374,7 @@ void TexasRoom::showBestFiveCards(int view, Message bestFive) {
         Node* group = seat(view).frame()->findChild(holder);
         if (!group) continue;
         for (int index = 0; index < kHoleCards; ++index)
-            markBest(cardImage(view, holder, index), holds(bestFive, cardAt(holes, index)), "Panel_1");
+            markBest(seat(view).card(holder, index), holds(bestFive, cardAt(holes, index)), "Panel_1");
     }
 }
 
@@ -386,7 +382,7 @@ void TexasRoom::showloseCardsBg(int view) {
     for (const char* holder : {"Node_card", "Node_sho_card", "Node_other_show_card"}) {
         if (!seat(view).frame()->findChild(holder)) continue;
         for (int index = 0; index < kHoleCards; ++index)
-            markBest(cardImage(view, holder, index), false, "Panel_1");
+            markBest(seat(view).card(holder, index), false, "Panel_1");
     }
 }
 
@@ -397,7 +393,7 @@ void TexasRoom::hideCardSide() {
         for (const char* holder : {"Node_card", "Node_sho_card", "Node_other_show_card"}) {
             if (!seat(view).frame()->findChild(holder)) continue;
             for (int index = 0; index < kHoleCards; ++index)
-                hideMarks(cardImage(view, holder, index), "Panel_1");
+                hideMarks(seat(view).card(holder, index), "Panel_1");
         }
     }
 }

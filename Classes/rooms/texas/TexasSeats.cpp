@@ -41,11 +41,7 @@ void TexasRoom::showPlayer(int view) {
     shown.showMoney(json::getMoney(shown.record(), "stake"));
     if (!shown.isBetting()) return;
     shown.part("Node_card")->setVisible(true);
-    for (int index = 0; index < kHoleCards; ++index) {
-        Sprite* card = cardImage(view, "Node_card", index);
-        card->setVisible(true);
-        card->child("Panel_1")->setVisible(false);
-    }
+    shown.showCards("Node_card", kHoleCards);
 }
 
 void TexasRoom::hideOther(int view) {
