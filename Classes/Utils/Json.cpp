@@ -41,6 +41,17 @@ std::optional<std::int64_t> integerOf(const Json::Value& value) {
     return value.type() == Json::uintValue ? value.asInt64() : static_cast<std::int64_t>(*real);
 }
 
+// A number or its decimal text, but not a boolean.
+std::optional<std::int64_t> carriedInteger(const Json::Value& value) {
+    return value.isNumeric() || value.isString() ? integerOf(value) : std::nullopt;
+}
+
+template <class Number>
+bool assign(Number& target, const std::optional<Number>& value) {
+    if (value) target = *value;
+    return value.has_value();
+}
+
 }  // namespace
 
 std::optional<Json::Value> parse(std::string_view text) {
@@ -118,6 +129,29 @@ std::string getString(const Json::Value& object, std::string_view key) {
     return toString(get(object, key));
 }
 
+std::optional<int> findInt(const Json::Value& object, std::string_view key) {
+    const auto number = carriedInteger(get(object, key));
+    return number && std::in_range<int>(*number) ? std::optional<int>(static_cast<int>(*number))
+                                                 : std::nullopt;
+}
+
+std::optional<std::int64_t> findMoney(const Json::Value& object, std::string_view key) {
+    return carriedInteger(get(object, key));
+}
+
+std::optional<std::string> findString(const Json::Value& object, std::string_view key) {
+    const Json::Value& member = get(object, key);
+    return member.isString() ? std::optional(member.asString()) : std::nullopt;
+}
+
+bool update(int& target, const Json::Value& object, std::string_view key) {
+    return assign(target, findInt(object, key));
+}
+
+bool update(std::int64_t& target, const Json::Value& object, std::string_view key) {
+    return assign(target, findMoney(object, key));
+}
+
 const Json::Value& elements(const Json::Value& value) {
     static const Json::Value none(Json::arrayValue);
     return value.isArray() ? value : none;
@@ -127,9 +161,9 @@ const Json::Value& getArray(const Json::Value& object, std::string_view key) {
     return elements(get(object, key));
 }
 
-std::vector<int> getInts(const Json::Value& object, std::string_view key) {
+std::vector<int> getInts(const Json::Value& object, std::string_view key, int fallback) {
     std::vector<int> numbers;
-    for (const auto& element : getArray(object, key)) numbers.push_back(toInt(element));
+    for (const auto& element : getArray(object, key)) numbers.push_back(toInt(element, fallback));
     return numbers;
 }
 

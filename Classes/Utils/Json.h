@@ -38,10 +38,25 @@ double getDouble(const Json::Value& object, std::string_view key);
 bool getBool(const Json::Value& object, std::string_view key);
 std::string getString(const Json::Value& object, std::string_view key);
 
+// For values that replace what the client knows (chips, diamonds, counters, uid, a seat): the member
+// only when it is a number or its decimal text. One that is missing or of another type gives nothing,
+// so that the known value stays.
+std::optional<int> findInt(const Json::Value& object, std::string_view key);
+std::optional<std::int64_t> findMoney(const Json::Value& object, std::string_view key);
+// A text member; nothing when it is missing or not a text.
+std::optional<std::string> findString(const Json::Value& object, std::string_view key);
+
+// Sets `target` to the member when the object carries one as above, and tells whether it did:
+//
+//     json::update(model.rmb, result, "rmb");
+bool update(int& target, const Json::Value& object, std::string_view key);
+bool update(std::int64_t& target, const Json::Value& object, std::string_view key);
+
 // The value if it is an array, else an empty array: safe to loop over.
 const Json::Value& elements(const Json::Value& value);
 const Json::Value& getArray(const Json::Value& object, std::string_view key);
-std::vector<int> getInts(const Json::Value& object, std::string_view key);
+// Each element as a number, `fallback` for one that is none.
+std::vector<int> getInts(const Json::Value& object, std::string_view key, int fallback = 0);
 
 // json::object({{"cmd", 1004}, {"uid", uid}})
 Json::Value object(std::initializer_list<std::pair<const char*, Json::Value>> members = {});

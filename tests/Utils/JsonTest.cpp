@@ -41,6 +41,45 @@ TEST(Json, ReadsAnyValueWithoutThrowing) {
     }
 }
 
+// What would replace a known value is taken only from a number or its decimal text.
+TEST(Json, FindsOnlyValuesThatAreCarried) {
+    const struct {
+        const char* value;
+        std::optional<int> asInt;
+        std::optional<std::int64_t> asMoney;
+    } cases[] = {
+        {"0", 0, 0},
+        {R"("-7")", -7, -7},
+        {"12.9", 12, 12},
+        {"4294967296", std::nullopt, 4294967296},
+        {"null", std::nullopt, std::nullopt},
+        {"[]", std::nullopt, std::nullopt},
+        {"[5]", std::nullopt, std::nullopt},
+        {R"({"k":5})", std::nullopt, std::nullopt},
+        {"true", std::nullopt, std::nullopt},
+        {R"("")", std::nullopt, std::nullopt},
+        {R"("x")", std::nullopt, std::nullopt},
+        {R"("7x")", std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const Json::Value message = holding(c.value);
+        EXPECT_EQ(json::findInt(message, "k"), c.asInt);
+        EXPECT_EQ(json::findMoney(message, "k"), c.asMoney);
+        int counter = 41;
+        std::int64_t money = 50'000;
+        EXPECT_EQ(json::update(counter, message, "k"), c.asInt.has_value());
+        EXPECT_EQ(json::update(money, message, "k"), c.asMoney.has_value());
+        EXPECT_EQ(counter, c.asInt.value_or(41));
+        EXPECT_EQ(money, c.asMoney.value_or(50'000));
+    }
+    EXPECT_EQ(json::findInt(json::object(), "k"), std::nullopt);
+    EXPECT_EQ(json::findInt(json::array({1}), "k"), std::nullopt);
+    EXPECT_EQ(json::findString(holding(R"("key")"), "k"), "key");
+    EXPECT_EQ(json::findString(holding("5"), "k"), std::nullopt);
+    EXPECT_EQ(json::getInts(holding(R"([3, "4", [], null])"), "k", -1), (std::vector<int>{3, 4, -1, -1}));
+}
+
 TEST(Json, ContainersOfTheWrongKindAreEmpty) {
     const auto list = json::array({1, 2});
     EXPECT_EQ(json::getInt(list, "k", -1), -1);

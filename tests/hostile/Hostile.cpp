@@ -2,6 +2,7 @@
 
 #include <json/writer.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -278,6 +279,66 @@ void Mutator::bendOnce(Json::Value& root) {
         default:  // a stranger key
             if (node.isObject()) node[hostileString().substr(0, 40)] = hostileValue();
             return;
+    }
+}
+
+Json::Value Mutator::retype(Json::Value message) {
+    retypeMembers(message, true);
+    return message;
+}
+
+bool Mutator::carries(std::string_view key) {
+    static constexpr std::string_view kParts[] = {"money", "uid", "seatid", "side_id", "stake"};
+    static constexpr std::string_view kNames[] = {"rmb", "exp", "skey", "total_board", "total_win", "is_get"};
+    return std::ranges::any_of(kParts, [key](std::string_view part) { return key.find(part) != key.npos; }) ||
+           std::ranges::find(kNames, key) != std::end(kNames);
+}
+
+void Mutator::retypeMembers(Json::Value& node, bool isRoot) {
+    if (node.isArray()) {
+        for (Json::Value& element : node) retypeMembers(element, false);
+        return;
+    }
+    if (!node.isObject()) return;
+    for (const std::string& name : node.getMemberNames()) {
+        if (isRoot && name == "cmd") continue;
+        Json::Value& member = node[name];
+        if (carries(name)) {
+            member = noNumber();
+        } else if (chance(0.1)) {
+            node.removeMember(name);
+        } else if (chance(0.2)) {
+            member = otherType(member);
+        } else {
+            retypeMembers(member, false);
+        }
+    }
+}
+
+Json::Value Mutator::noNumber() {
+    static const char* const texts[] = {"", "x", "7x", "12 chips", "nan", "inf", "0x10", "1e999", " "};
+    switch (pick(7)) {
+        case 0: return Json::Value();
+        case 1: return Json::Value(chance(0.5));
+        case 2: return Json::Value(Json::arrayValue);
+        case 3: return Json::Value(Json::objectValue);
+        case 4: return json::array({Json::Value("x"), Json::Value(), Json::Value(Json::arrayValue)});
+        case 5: return json::object({{"money", 1}, {"seatid", 1}});
+        default: return Json::Value(texts[pick(std::size(texts))]);
+    }
+}
+
+Json::Value Mutator::otherType(const Json::Value& value) {
+    for (;;) {
+        Json::Value other;
+        switch (pick(5)) {
+            case 0: other = Json::Value(Json::arrayValue); break;
+            case 1: other = Json::Value(Json::objectValue); break;
+            case 2: other = Json::Value(); break;
+            case 3: other = Json::Value(chance(0.5) ? "x" : "1"); break;
+            default: other = Json::Value(chance(0.5) ? 0.5 : 1e10); break;
+        }
+        if (other.type() != value.type()) return other;
     }
 }
 

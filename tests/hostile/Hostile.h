@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Hostile input for the game's readers: what the practice server really says, recorded, then bent.
@@ -42,6 +43,14 @@ public:
     // One sample bent, as a value.
     Json::Value bend(Json::Value message);
 
+    // A well-formed message of the same command whose members have values of other types: every member
+    // that carries a balance, an identity or a seat something that is no number, and some of the rest
+    // arrays, objects, null, texts or reals, or nothing at all. Nothing in it may change the player's
+    // chips, diamonds, uid or seat.
+    Json::Value retype(Json::Value message);
+    // Whether a member of that name carries a balance, a counter, an identity or a seat.
+    static bool carries(std::string_view key);
+
 private:
     int pick(int size);
     bool chance(double odds);
@@ -49,6 +58,9 @@ private:
     Json::Value hostileValue();
     std::string hostileString();
     std::string bendText(std::string text);
+    void retypeMembers(Json::Value& node, bool isRoot);
+    Json::Value noNumber();
+    Json::Value otherType(const Json::Value& value);
 
     std::vector<Json::Value> samples_;
     std::mt19937 random_;
