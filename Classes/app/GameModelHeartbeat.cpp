@@ -35,15 +35,16 @@ void GameModel::doHeartbeat(float) {
 }
 
 void GameModel::onHeartBeatResponse(const Json::Value& result) {
-    money = json::getMoney(result, "money");
-    exp = json::getInt(result, "exp");
-    rmb = json::getInt(result, "rmb");
-    totalBoard = json::getInt(result, "total_board");
-    totalWin = json::getInt(result, "total_win");
-    isGet = json::getInt(result, "is_get");
+    json::update(money, result, "money");
+    json::update(exp, result, "exp");
+    json::update(rmb, result, "rmb");
+    json::update(totalBoard, result, "total_board");
+    json::update(totalWin, result, "total_win");
+    json::update(isGet, result, "is_get");
+    // What this beat has to tell, rather than what the player holds.
     msgNt = json::getInt(result, "msg_nt");
     backNt = json::getInt(result, "back_nt");
-    chestRemain = std::max(json::getInt(result, "chest_remain"), 0);
+    if (json::update(chestRemain, result, "chest_remain")) chestRemain = std::max(chestRemain, 0);
 
     if (msgNt > 0) events::postRedPoint(msgNt);
     if (backNt > 0) events::postRedPoint(RED_POINT_FEEDBACK);

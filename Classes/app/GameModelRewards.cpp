@@ -109,8 +109,8 @@ void GameModel::getLevelReward() {
 
 void GameModel::onLevelRewardResponse(const Json::Value& result) {
     if (money <= 0 || json::getInt(result, "reward") <= 0) return;
-    money = json::getMoney(result, "cur_money");
-    expReward = json::getInt(result, "exp_reward");
+    json::update(money, result, "cur_money");
+    json::update(expReward, result, "exp_reward");
     engine::notify(events::kRefreshInfoRoom, "1");
 }
 

@@ -63,14 +63,13 @@ void storePrivateLine(const Json::Value& push) {
 }
 
 void updateBalance(const Json::Value& push) {
-    if (json::getInt(push, "uid") != gameModel().uid) return;
-    gameModel().money = json::getMoney(push, "money");
-    engine::notify(events::kRefreshMyInfo);
+    if (json::findInt(push, "uid") != gameModel().uid) return;
+    if (json::update(gameModel().money, push, "money")) engine::notify(events::kRefreshMyInfo);
 }
 
 void creditPurchase(const Json::Value& push) {
-    gameModel().money = json::getMoney(push, "money");
-    gameModel().rmb = json::getInt(push, "rmb");
+    json::update(gameModel().money, push, "money");
+    json::update(gameModel().rmb, push, "rmb");
     engine::notify(events::kPurchaseCredited, json::getInt(push, "goods_id"));
     PlatformHelper::showToast("Purchase Successful.");
 }

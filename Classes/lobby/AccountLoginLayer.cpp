@@ -25,7 +25,8 @@ AccountLoginLayer::AccountLoginLayer()
 void AccountLoginLayer::accountLoginCallback() {
     const auto entries = checkedEntries();
     if (!entries) return;
-    api::post("LoginVerify", requestFor(*entries), {.owner = this, .spinner = true, .networkToast = true},
+    api::post("LoginVerify", requestFor(*entries),
+              {.owner = this, .spinner = true, .networkToast = true, .result = api::Result::Any},
               [this, sent = *entries](const Json::Value&) { onLoginVerifyResponse(sent); });
 }
 

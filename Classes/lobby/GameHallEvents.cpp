@@ -21,19 +21,19 @@ api::Options booking(api::Handler book) {
 }
 
 void onShareRewardResponse(const Json::Value& result) {
-    gameModel().dailyShareCount = json::getInt(result, "daily_share_count");
-    gameModel().money = json::getMoney(result, "money");
+    json::update(gameModel().dailyShareCount, result, "daily_share_count");
+    json::update(gameModel().money, result, "money");
 }
 
 void onFacebookBindResponse(const Json::Value& result) {
     gameModel().name = json::getString(result, "name");
-    gameModel().userType = json::getInt(result, "auto_register");
+    json::update(gameModel().userType, result, "auto_register");
     PlatformHelper::showToast("Successfully bind to facebook", 0);
 }
 
 void onAdmodRewardResponse(const Json::Value& result) {
-    gameModel().dailyAdmodCount = json::getInt(result, "daily_admod_count");
-    gameModel().money = json::getMoney(result, "money");
+    json::update(gameModel().dailyAdmodCount, result, "daily_admod_count");
+    json::update(gameModel().money, result, "money");
 }
 
 }  // namespace

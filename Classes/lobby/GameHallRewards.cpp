@@ -47,8 +47,10 @@ void GameHall::startOnlineBtnAction() {
 
 void GameHall::getReward() {
     const auto book = [](const Json::Value& result) {
-        gameModel().money = json::getMoney(result, "money");
-        gameModel().chestRemain = std::max(0, json::getInt(result, "chest_remain"));
+        GameModel& model = gameModel();
+        json::update(model.money, result, "money");
+        if (json::update(model.chestRemain, result, "chest_remain"))
+            model.chestRemain = std::max(0, model.chestRemain);
     };
     api::post("GetChestReward", {}, {.owner = this, .apply = book},
               [this](const Json::Value& result) { onChestRewardResponse(result); });
@@ -87,8 +89,8 @@ void GameHall::onLvRewardChick() {
     if (gameModel().expReward > level)
         return PlatformHelper::showToast("it is not time to get level reward", 0);
     const auto book = [](const Json::Value& result) {
-        gameModel().money = json::getMoney(result, "cur_money");
-        gameModel().expReward = json::getInt(result, "exp_reward");
+        json::update(gameModel().money, result, "cur_money");
+        json::update(gameModel().expReward, result, "exp_reward");
     };
     api::post("GetExpReward", {}, {.owner = this, .spinner = true, .apply = book},
               [this](const Json::Value& result) { onExpRewardResponse(result); });

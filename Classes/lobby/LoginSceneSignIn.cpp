@@ -7,6 +7,7 @@
 #include "lobby/GameHall.h"
 #include "lobby/LoginScene.h"
 #include "net/Api.h"
+#include "net/CCHttpAgent.h"
 #include "net/Network.h"
 #include "platform/PlatformHelper.h"
 
@@ -51,6 +52,19 @@ constexpr IntegerField kConfigIntegers[] = {
 
 void copyIntegers(const Json::Value& source, std::span<const IntegerField> fields) {
     for (const auto& [key, member] : fields) gameModel().*member = json::getInt(source, key);
+}
+
+void updateIntegers(const Json::Value& source, std::span<const IntegerField> fields) {
+    for (const auto& [key, member] : fields) json::update(gameModel().*member, source, key);
+}
+
+// The player an answer signs in, if it names one. One that does not is as unreadable as a cut answer,
+// and leaves the player at the sign-in with nothing stored.
+std::optional<int> signedInUid(const Json::Value& result) {
+    const auto uid = json::findInt(result, "uid");
+    if (uid > 0) return uid;
+    api::showMessage(CCHttpPacket::unreadableAnswer());
+    return std::nullopt;
 }
 
 Json::Value deviceParameters() {
@@ -122,8 +136,10 @@ void LoginScene::signInAsGuest() {
 }
 
 void LoginScene::onGuestLoginResponse(const Json::Value& result) {
+    const auto uid = signedInUid(result);
+    if (!uid) return;
     keepCredentials(result, {Utils::kGuestSlot});
-    LoginData(result);
+    LoginData(*uid, result);
 }
 
 void LoginScene::onAccountLoginCallback(const std::string& user, const std::string& password) {
@@ -133,8 +149,10 @@ void LoginScene::onAccountLoginCallback(const std::string& user, const std::stri
 
 // The guest button signs in to the account from now on.
 void LoginScene::onAccountLoginResponse(const Json::Value& result) {
+    const auto uid = signedInUid(result);
+    if (!uid) return;
     keepCredentials(result, {Utils::kAccountSlot, Utils::kGuestSlot});
-    LoginData(result);
+    LoginData(*uid, result);
 }
 
 void LoginScene::notifiFacebookLogin(const std::string& credential) {
@@ -157,19 +175,21 @@ void LoginScene::signInThroughProvider(const std::string& action, const std::str
 }
 
 void LoginScene::onProviderLoginResponse(const Json::Value& result) {
-    Utils::saveLoginType(json::getInt(result, "auto_register"));
-    LoginData(result);
+    const auto uid = signedInUid(result);
+    if (!uid) return;
+    if (const auto type = json::findInt(result, "auto_register")) Utils::saveLoginType(*type);
+    LoginData(*uid, result);
 }
 
-void LoginScene::LoginData(const Json::Value& result) {
+void LoginScene::LoginData(int uid, const Json::Value& result) {
     GameModel& model = gameModel();
-    model.switchUser(json::getInt(result, "uid"));
-    model.skey = model.userKey = json::getString(result, "skey");
-    model.setUserType(json::getInt(result, "auto_register"));
+    model.switchUser(uid);
+    if (const auto key = json::findString(result, "skey")) model.skey = model.userKey = *key;
+    if (const auto type = json::findInt(result, "auto_register")) model.setUserType(*type);
     model.name = json::getString(result, "name");
     model.avatar = avatarOf(result);
-    model.money = json::getMoney(result, "money");
-    copyIntegers(result, kPlayerIntegers);
+    json::update(model.money, result, "money");
+    updateIntegers(result, kPlayerIntegers);
 
     playerGameConfig();
     if (model.ipv6 == 1) Network::setIpv6Enable(true);

@@ -50,7 +50,7 @@ void RegisterLayer::onRegisterResponse(const Credentials& sent, const Json::Valu
     GameModel& model = gameModel();
     model.user = answeredOr(result, "user", sent.user);
     model.password = answeredOr(result, "password", sent.password);
-    model.userType = json::getInt(result, "auto_register");
+    json::update(model.userType, result, "auto_register");
     for (const auto slot : {Utils::kAccountSlot, Utils::kGuestSlot})
         Utils::saveUseAndPwd(model.user, model.password, slot);
 }

@@ -67,13 +67,18 @@ private:
             hand(options_.onAnswer, packet.json);
         } else if (isRefusal(packet)) {
             hand(options_.onRefused ? options_.onRefused : showMessage, packet.json);
-        } else if (packet.resultIsOK()) {
-            const Json::Value& result = json::get(packet.json, "resultMap");
+        } else if (!packet.resultIsOK()) {
+            if (options_.statusToast) hand(showMessage, packet.json);
+        } else if (const Json::Value& result = json::get(packet.json, "resultMap"); isReadable(result)) {
             if (options_.apply) options_.apply(result);
             hand(onResult_, result);
         } else if (options_.statusToast) {
-            hand(showMessage, packet.json);
+            hand(showMessage, CCHttpPacket::unreadableAnswer());
         }
+    }
+
+    bool isReadable(const Json::Value& result) const {
+        return options_.result == Result::Any || result.isObject();
     }
 
     Options options_;

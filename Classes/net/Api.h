@@ -20,6 +20,11 @@ namespace api {
 
 using Handler = std::function<void(const Json::Value&)>;
 
+// What the handlers take of the "resultMap" of a success: members of an object, or whatever it is (a
+// list, or nothing at all). Where they read members, any other value is a malformed answer and goes as
+// one that does not parse: "Network not reachable.", and no handler sees it.
+enum class Result { Object, Any };
+
 // How a call differs from the plain one. Name the members in this order.
 struct Options {
     // Once the owner has been closed or destroyed, the answer shows no toast and reaches only `apply`.
@@ -37,6 +42,7 @@ struct Options {
     bool addsVer = true;
     // The action, unless set.
     std::string tag;
+    Result result = Result::Object;
 
     // Gets the "resultMap" of a success before `onResult` does, even when the owner has gone: the
     // place for changes to the model.

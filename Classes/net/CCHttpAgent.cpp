@@ -27,7 +27,7 @@ void storeAnswer(CCHttpPacket& packet, const std::string& body) {
     packet.status = HTTP_PACKET_DONE;
     packet.body = body;
     if (packet.parse() < 0) {
-        packet.json = json::object({{"status", kStatusNotFound}, {"message", "Network not reachable."}});
+        packet.json = CCHttpPacket::unreadableAnswer();
         packet.body = packet.json.toStyledString();
     }
     if (isDebugLogOn()) engine::log("status[{}][{}]", static_cast<int>(packet.status), withoutSecrets(body));
@@ -38,6 +38,12 @@ void storeAnswer(CCHttpPacket& packet, const std::string& body) {
 int CCHttpPacket::parse() {
     json = json::parseObject(body).value_or(Json::Value());
     return json.isNull() ? -1 : 0;
+}
+
+const Json::Value& CCHttpPacket::unreadableAnswer() {
+    static const Json::Value answer =
+        json::object({{"status", kStatusNotFound}, {"message", "Network not reachable."}});
+    return answer;
 }
 
 bool CCHttpPacket::resultIsOK() const {

@@ -22,6 +22,8 @@ struct CCHttpPacket {
     // Reads `body` into `json`: 0, or -1 when it is no JSON object.
     int parse();
     bool resultIsOK() const;
+    // What an answer that does not parse reads as.
+    static const Json::Value& unreadableAnswer();
 
     HttpPacketStatus status = HTTP_PACKET_PENDING;
     int code = 0;

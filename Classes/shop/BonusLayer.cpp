@@ -53,7 +53,7 @@ void creditReward(const Json::Value& result) {
     const std::string chips = GameModel::moneyAutoShowAll(json::getMoney(result, "add_money"));
     PlatformHelper::showToast(
         cutToBytes(fmt::format("{} {} {}", tr("get"), chips, tr("chips")), kToastBytes));
-    gameModel().money = json::getMoney(result, "money");
+    json::update(gameModel().money, result, "money");
     gameModel().isGet = 1;
     engine::notify(events::kRefreshMyInfo);
     events::postRedPoint(RED_POINT_BONUS);

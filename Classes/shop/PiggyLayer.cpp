@@ -57,10 +57,10 @@ void PiggyBase::getPiggyReward(Opening index) {
 
 void PiggyBase::onGetPiggyRewardResponse(const Json::Value& result) {
     GameModel& model = gameModel();
-    model.money = json::getMoney(result, "money");
-    model.rmb = json::getInt(result, "rmb");
-    model.piggyMoney = json::getInt(result, "piggy_money");
-    model.dailyPiggyCount = json::getInt(result, "daily_piggy_count");
+    json::update(model.money, result, "money");
+    json::update(model.rmb, result, "rmb");
+    json::update(model.piggyMoney, result, "piggy_money");
+    json::update(model.dailyPiggyCount, result, "daily_piggy_count");
     engine::notify(events::kRefreshMyInfo);
     events::postRedPoint(RED_POINT_PIGGY);
 

@@ -261,8 +261,8 @@ void ShopLayer::getChipsByLuckcode() {
 
 void ShopLayer::onGiftCodeGetResponse(const Json::Value& result) {
     announceGift(json::getInt(result, "add_money"), json::getInt(result, "add_rmb"));
-    gameModel().money = json::getMoney(result, "money");
-    gameModel().rmb = json::getInt(result, "rmb");
+    json::update(gameModel().money, result, "money");
+    json::update(gameModel().rmb, result, "rmb");
     codeField_->setText("");
     engine::notify(events::kRefreshMyInfo);
 }

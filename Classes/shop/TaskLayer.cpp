@@ -96,7 +96,7 @@ void TaskLayer::getReward(int id) {
 
 void TaskLayer::showClaimed(const Json::Value& result) {
     GameModel::showMoneyAdd(json::getMoney(result, "add_money"), this);
-    gameModel().money = json::getMoney(result, "money");
+    json::update(gameModel().money, result, "money");
     engine::notify(events::kRefreshMyInfo);
     if (Button* claim = std::exchange(claimed_, nullptr)) showState(claim, kClaimed);
     for (Json::Value& mission : gameModel().achConf) {

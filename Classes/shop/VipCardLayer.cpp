@@ -140,24 +140,24 @@ void VipCardLayer::getBonusVip(int index) {
 
 void VipCardLayer::onExchangeVipResponse(const Json::Value& result) {
     GameModel& model = gameModel();
-    model.vipCard = json::getInt(result, "vip_card");
-    model.goldMemberTs = json::getInt(result, "gold_member_ts");
-    model.silverMemberTs = json::getInt(result, "silver_member_ts");
-    model.rmb = json::getInt(result, "rmb");
+    json::update(model.vipCard, result, "vip_card");
+    json::update(model.goldMemberTs, result, "gold_member_ts");
+    json::update(model.silverMemberTs, result, "silver_member_ts");
+    json::update(model.rmb, result, "rmb");
     takeBonusStates(result);
     PlatformHelper::showToast("Exchange Member Successful.");
 }
 
 void VipCardLayer::onGetVipBonusResponse(const Json::Value& result) {
     GameModel::showMoneyAdd(json::getMoney(result, "add_money"), this);
-    gameModel().money = json::getMoney(result, "money");
+    json::update(gameModel().money, result, "money");
     takeBonusStates(result);
 }
 
 // Ends either answer: the lobby and both cards are redrawn from the model.
 void VipCardLayer::takeBonusStates(const Json::Value& result) {
-    gameModel().goldMemberGet = json::getInt(result, "gold_member_get");
-    gameModel().silverMemberGet = json::getInt(result, "silver_member_get");
+    json::update(gameModel().goldMemberGet, result, "gold_member_get");
+    json::update(gameModel().silverMemberGet, result, "silver_member_get");
     engine::notify(events::kRefreshMyInfo);
     events::postRedPoint(RED_POINT_VIP);
     initview();

@@ -42,8 +42,7 @@ void showClaimed(Button* claimButton) {
 }
 
 void onGetMessageMoneyResponse(const Json::Value& result) {
-    gameModel().money = json::getMoney(result, "money");
-    engine::notify(events::kRefreshMyInfo);
+    if (json::update(gameModel().money, result, "money")) engine::notify(events::kRefreshMyInfo);
 }
 
 }  // namespace

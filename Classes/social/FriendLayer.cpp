@@ -125,7 +125,7 @@ void FriendLayer::updateMsgRedPoint() {
 }
 
 void FriendLayer::getRecommendedReq() {
-    api::post("FriendsReferred", {}, {.owner = this, .spinner = true},
+    api::post("FriendsReferred", {}, {.owner = this, .spinner = true, .result = api::Result::Any},
               [this](const Json::Value& players) { onFriendsReferredResponse(json::elements(players)); });
 }
 

@@ -46,7 +46,7 @@ void FriendListPopup::showFriends(float fetchDelay, bool cacheIsStale) {
 }
 
 void FriendListPopup::getFriendList() {
-    api::post("FriendsList", {}, {.owner = this, .spinner = true},
+    api::post("FriendsList", {}, {.owner = this, .spinner = true, .result = api::Result::Any},
               [this](const Json::Value& list) { onFriendsListResponse(list); });
 }
 

@@ -108,9 +108,10 @@ void UserInfoChangPhoto::confirm() {
 }
 
 void UserInfoChangPhoto::onRefreshHeadReq() {
-    api::post("FacebookRefreshImg", json::object({{"avatar_url", gameModel().avatarUrl}}),
-              {.owner = this, .spinner = true, .apply = onFacebookRefreshImgResponse},
-              [this](const Json::Value&) { onRefreshHead(); });
+    api::post(
+        "FacebookRefreshImg", json::object({{"avatar_url", gameModel().avatarUrl}}),
+        {.owner = this, .spinner = true, .result = api::Result::Any, .apply = onFacebookRefreshImgResponse},
+        [this](const Json::Value&) { onRefreshHead(); });
 }
 
 void UserInfoChangPhoto::onRefreshHead() {

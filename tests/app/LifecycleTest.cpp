@@ -81,6 +81,28 @@ TEST_F(Lifecycle, ABadHeartbeatChangesNothingAndSaysNothing) {
     EXPECT_THAT(BridgeRecorder::toasts(), testing::IsEmpty());
 }
 
+// A beat that leaves a balance out, or holds no object at all, leaves the balance as it was.
+TEST_F(Lifecycle, AHeartbeatChangesOnlyWhatItCarries) {
+    const auto balances = [this] {
+        return std::tuple(model.money, model.rmb, model.exp, model.totalBoard, model.totalWin, model.isGet,
+                          model.chestRemain);
+    };
+    std::tie(model.money, model.rmb, model.exp, model.totalBoard, model.totalWin, model.isGet,
+             model.chestRemain) = std::tuple(10, 20, 30, 40, 50, 1, 60);
+    for (const char* result : {"[]", "[1, 2]", "{}", "null", R"("x")",
+                               R"({"money": [], "rmb": {}, "exp": "x", "total_board": null, "total_win": true,
+                                   "is_get": "1x", "chest_remain": [5]})"}) {
+        SCOPED_TRACE(result);
+        model.doHeartbeat();
+        api.answerRaw("HeartBeat", std::string(R"({"ret":0,"status":200,"resultMap":)") + result + "}");
+        EXPECT_EQ(balances(), std::tuple(10, 20, 30, 40, 50, 1, 60));
+    }
+    model.doHeartbeat();
+    api.answer("HeartBeat", json::object({{"rmb", "25"}, {"is_get", 0}}));
+    EXPECT_EQ(balances(), std::tuple(10, 25, 30, 40, 50, 0, 60));
+    EXPECT_THAT(BridgeRecorder::toasts(), testing::IsEmpty());
+}
+
 TEST_F(Lifecycle, ASignInElsewhereEndsAtTheLoginScene) {
     broadcastChannel()->start();
     model.startHeartBeat();

@@ -57,6 +57,12 @@ TEST_F(Channel, TakesOnlyThePlayersOwnWellFormedBalances) {
     EXPECT_EQ(model.money, 800);
     EXPECT_EQ(model.rmb, 4);
     EXPECT_THAT(BridgeRecorder::toasts(), ElementsAre("You don't have enough chips", "Purchase Successful."));
+
+    push(4004, json::object({{"uid", 7}, {"money", Json::Value(Json::arrayValue)}}));
+    push(4004, json::object({{"money", 5}}));
+    push(4007, json::object({{"money", Json::Value(Json::arrayValue)}, {"rmb", "x"}}));
+    push(4007, json::object({{"goods_id", 2}}));
+    EXPECT_EQ(std::tie(model.money, model.rmb), std::tuple(800, 4)) << "a balance a push leaves out stays";
 }
 
 TEST_F(Channel, ShowsOnlyInvitationsFromOthersWhileNotMuted) {

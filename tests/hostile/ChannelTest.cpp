@@ -37,7 +37,8 @@ protected:
     LabaModel* channel = LabaModel::getInstance();
 };
 
-// Every frame that does not parse is checked on the way: it adds no line and moves no balance.
+// Every frame that does not parse is checked on the way: it adds no line and moves no balance. Nor
+// does a well-formed push whose balances and identities are of the wrong type.
 TEST_F(HostileChannelTest, BentPushesNeitherCrashNorHang) {
     const std::uint32_t seed = hostile::seed();
     SCOPED_TRACE(testing::Message() << "PLK_HOSTILE_SEED=" << seed);
@@ -58,14 +59,18 @@ TEST_F(HostileChannelTest, BentPushesNeitherCrashNorHang) {
             continue;
         }
         ++sent;
-        const std::string text = mutator.next();
+        const bool retyped = sent % 3 == 0;
+        const std::string text = retyped ? mutator.nextRetyped() : mutator.next();
         const int lines = channel->messageCount;
-        const std::int64_t money = model.money;
+        const auto held = std::tuple(model.money, model.rmb, model.uid);
         server.pushBytes(frame::encodeText(text));
         stage.wait(0.2f);
         if (!hostile::Mutator::parses(text)) {
             ASSERT_EQ(channel->messageCount, lines) << text;
-            ASSERT_EQ(model.money, money) << text;
+            ASSERT_EQ(model.money, std::get<0>(held)) << text;
+        }
+        if (retyped) {
+            ASSERT_EQ(std::tuple(model.money, model.rmb, model.uid), held) << text;
         }
         // Invitations open a dialog over the scene; the next one takes its place.
         if (sent % 50 == 0) stage.show(engine::make<engine::Scene>());

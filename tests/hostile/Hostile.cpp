@@ -184,14 +184,22 @@ bool Mutator::parses(const std::string& text) {
     return json::parseObject(text).has_value();
 }
 
-std::string Mutator::next() {
-    // Mostly the recorded order; sometimes a jump, a repeat or a step back.
+// Mostly the recorded order; sometimes a jump, a repeat or a step back.
+const Json::Value& Mutator::step() {
     if (chance(0.1)) {
         cursor_ = pick(static_cast<int>(samples_.size()));
     } else if (!chance(0.05)) {
         cursor_ = (cursor_ + 1) % samples_.size();
     }
-    return mutate(samples_[cursor_]);
+    return samples_[cursor_];
+}
+
+std::string Mutator::next() {
+    return mutate(step());
+}
+
+std::string Mutator::nextRetyped() {
+    return compact(retype(step()));
 }
 
 std::string Mutator::mutate(const Json::Value& sample) {

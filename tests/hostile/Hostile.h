@@ -31,6 +31,8 @@ public:
 
     // The next message's text, taken from the recording mostly in order: most parse, some do not.
     std::string next();
+    // The next message as `next` takes it, retyped: it always parses.
+    std::string nextRetyped();
     // One message's text, bent or now and then as it is.
     std::string mutate(const Json::Value& sample);
     // Whether that text is a JSON object that the game's reader takes.
@@ -52,6 +54,7 @@ public:
     static bool carries(std::string_view key);
 
 private:
+    const Json::Value& step();
     int pick(int size);
     bool chance(double odds);
     void bendOnce(Json::Value& root);

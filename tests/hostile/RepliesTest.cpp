@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <json/writer.h>
 
 #include <functional>
 #include <set>
@@ -78,6 +79,14 @@ protected:
         engine::setMissingHandler([](std::string_view line) { ADD_FAILURE() << line; });
     }
 
+    // The real answer with the members of its result retyped.
+    static std::string retype(hostile::Mutator& mutator, Json::Value answer) {
+        if (answer.isMember("resultMap")) answer["resultMap"] = mutator.retype(answer["resultMap"]);
+        Json::StreamWriterBuilder builder;
+        builder["indentation"] = "";
+        return Json::writeString(builder, answer);
+    }
+
     // Answers each request that is held, and those that the answers lead to; gives how many.
     int answerAll(hostile::Mutator& mutator) {
         int answered = 0;
@@ -91,14 +100,16 @@ protected:
                 const Json::Value real = picture ? Json::Value()
                                                  : practice::callApi(world, practice::parseForm(request.body),
                                                                      trimmed(request.header("UserKey")));
-                const std::string text = picture ? mutator.broken() : mutator.mutate(real);
-                const std::int64_t money = model.money;
-                const int diamonds = model.rmb;
-                api.answerRaw(request.action, text, mutator.random()() % 10 == 0 ? 500 : 200);
+                const bool retyped = !picture && mutator.random()() % 3 == 0;
+                const std::string text = picture   ? mutator.broken()
+                                         : retyped ? retype(mutator, real)
+                                                   : mutator.mutate(real);
+                const auto held = std::tuple(model.money, model.rmb, model.uid);
+                api.answerRaw(request.action, text, retyped || mutator.random()() % 10 != 0 ? 200 : 500);
                 ++answered;
-                if (!picture && !hostile::Mutator::parses(text)) {
-                    EXPECT_EQ(model.money, money) << request.action << ": " << text;
-                    EXPECT_EQ(model.rmb, diamonds) << request.action << ": " << text;
+                if (retyped || (!picture && !hostile::Mutator::parses(text))) {
+                    EXPECT_EQ(std::tuple(model.money, model.rmb, model.uid), held)
+                        << request.action << ": " << text;
                 }
             }
             if (waiting.empty() && round > 2) break;

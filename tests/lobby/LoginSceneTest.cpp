@@ -68,6 +68,30 @@ TEST_F(LoginSceneTest, AGuestIsGivenCredentialsAndSignsInWithThemNextTime) {
     EXPECT_TRUE(server.isHeld("SysConfig"));
 }
 
+// An answer that names no player signs nobody in: it reads as one that does not parse.
+TEST_F(LoginSceneTest, AnAnswerWithoutAUsablePlayerSignsNobodyIn) {
+    model.uid = 5;
+    model.skey = "old";
+    model.money = 9000;
+    for (const char* uid : {R"("x")", "[]", "{}", "null", "0", "true"}) {
+        SCOPED_TRACE(uid);
+        BridgeRecorder::clear();
+        showLoginScene();
+        signInAsGuest(*json::parse(std::string(R"({"user": "guest7", "password": "pw7", "skey": "key",
+            "money": 1, "uid": )") +
+                                   uid + "}"));
+        EXPECT_THAT(BridgeRecorder::toasts(), ElementsAre("Network not reachable."));
+        EXPECT_EQ(std::tie(model.uid, model.skey, model.money), std::tuple(5, "old", 9000));
+        EXPECT_EQ(stored(kGuestSlot), ":");
+        EXPECT_FALSE(server.isHeld("SysConfig"));
+        EXPECT_TRUE(stage.isShown("Button_guest"));
+    }
+    signInAsGuest(json::object({{"uid", "8"}}));
+    EXPECT_EQ(std::tie(model.uid, model.skey, model.money), std::tuple(8, "old", 9000))
+        << "what the answer leaves out is kept";
+    EXPECT_EQ(server.last("SysConfig").param("uid"), "8");
+}
+
 TEST_F(LoginSceneTest, ThePlayersRecordReachesTheModel) {
     showLoginScene();
     model.vipCard = 2;
@@ -76,7 +100,8 @@ TEST_F(LoginSceneTest, ThePlayersRecordReachesTheModel) {
 
     EXPECT_EQ(std::tie(model.skey, model.userKey, model.name), std::tuple("key", "key", "Asha"));
     EXPECT_EQ(model.money, 5000000250);
-    EXPECT_EQ(std::tie(model.avatar, model.rmb, model.piggyMoney, model.vipCard), std::tuple(1, 30, 12, 0));
+    EXPECT_EQ(std::tie(model.avatar, model.rmb, model.piggyMoney), std::tuple(1, 30, 12));
+    EXPECT_EQ(model.vipCard, 2) << "a counter the answer leaves out is kept";
     EXPECT_EQ(engine::settings::getInt("user_type"), USER_GUEST);
     EXPECT_TRUE(Network::isIpv6Enabled());
     EXPECT_EQ(server.last("SysConfig").form,
@@ -168,8 +193,9 @@ TEST_F(LoginSceneTest, TheSocialNetworkIsHeardOncePerAsking) {
                                                        {"ver", model.ver}}));
     EXPECT_EQ(spinners(), 1);
 
-    server.answer("FacebookLogin",
-                  json::object({{"auto_register", USER_FACEBOOK}, {"user", "u"}, {"password", "p"}}));
+    server.answer(
+        "FacebookLogin",
+        json::object({{"uid", 7}, {"auto_register", USER_FACEBOOK}, {"user", "u"}, {"password", "p"}}));
     EXPECT_EQ(Utils::getLoginType(), USER_FACEBOOK);
     EXPECT_EQ(stored(kGuestSlot), ":");
     EXPECT_TRUE(server.isHeld("SysConfig"));

@@ -33,7 +33,7 @@ protected:
     }
 
     static Json::Value credentials(const char* user, const char* password) {
-        return json::object({{"user", user}, {"password", password}});
+        return json::object({{"uid", 7}, {"user", user}, {"password", password}});
     }
 
     // As "user:password".

@@ -59,6 +59,25 @@ TEST_F(Api, OnlyASuccessReachesTheHandlerButEveryEndingRemovesTheSpinner) {
     EXPECT_THAT(BridgeRecorder::toasts(), ElementsAre("refused", "broken", "Network not reachable."));
 }
 
+// Handlers that read members get an object or nothing; the rest take the result as it comes.
+TEST_F(Api, AResultThatIsNoObjectIsMalformedWhereMembersAreRead) {
+    bool applied = false;
+    for (const char* result : {"[]", "[1]", "null", R"("x")", "5"}) {
+        SCOPED_TRACE(result);
+        post({.apply = [&](const Json::Value&) { applied = true; }});
+        server_.answerRaw("Get", std::string(R"({"ret":0,"status":200,"resultMap":)") + result + "}");
+        post({.statusToast = false});
+        server_.answerRaw("Get", std::string(R"({"ret":0,"status":200,"resultMap":)") + result + "}");
+        post({.result = api::Result::Any});
+        server_.answerRaw("Get", std::string(R"({"ret":0,"status":200,"resultMap":)") + result + "}");
+    }
+    post();
+    server_.answerRaw("Get", R"({"ret":0,"status":200})");
+    EXPECT_FALSE(applied);
+    EXPECT_EQ(heard_, std::vector<std::string>(5, "result"));
+    EXPECT_EQ(BridgeRecorder::toasts(), std::vector<std::string>(6, "Network not reachable."));
+}
+
 TEST_F(Api, OptionsChangeWhatThePlayerIsTold) {
     post({.networkToast = true});
     server_.fail("Get");
