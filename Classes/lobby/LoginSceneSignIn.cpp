@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kLongToast = 1;
 constexpr int kLobbyTag = 100000;
+constexpr int kDefaultAvatar = 1;
 
 struct IntegerField {
     const char* key;
@@ -51,6 +52,12 @@ constexpr IntegerField kConfigIntegers[] = {
 
 void copyIntegers(const Json::Value& source, std::span<const IntegerField> fields) {
     for (const auto& [key, member] : fields) gameModel().*member = json::getInt(source, key);
+}
+
+// The sign-in's avatar is the number that its text begins with, as the C library reads it.
+int avatarOfSignIn(const Json::Value& result) {
+    if (json::getString(result, "avatar").empty()) return kDefaultAvatar;
+    return json::getLeadingInt(result, "avatar");
 }
 
 Json::Value deviceParameters() {
@@ -167,7 +174,7 @@ void LoginScene::LoginData(const Json::Value& result) {
     model.skey = model.userKey = json::getString(result, "skey");
     model.setUserType(json::getInt(result, "auto_register"));
     model.name = json::getString(result, "name");
-    model.avatar = avatarOf(result);
+    model.avatar = avatarOfSignIn(result);
     model.money = json::getMoney(result, "money");
     copyIntegers(result, kPlayerIntegers);
 
