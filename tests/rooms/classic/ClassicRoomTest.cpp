@@ -535,6 +535,19 @@ TEST_F(ClassicRoomTest, ChatGiftsAndTipsGoToTheTableAndComeBack) {
     EXPECT_EQ(stage.text("FileNode_1/Image_frame/Image_betbg/Text_money"), GameModel::moneyAutoShowAll(9000));
 }
 
+// A seat named twice gets two gifts; a seat that the table does not have gets none.
+TEST_F(ClassicRoomTest, AGiftFliesToEveryTargetInTurn) {
+    enter();
+    sitDownWithAnnAndBob();
+    const int before = stage.count("Image_glow");
+    push(message(kGifts, json::object({{"seatid", 3},
+                                       {"gift_id", 2},
+                                       {"target_seatid", seats({4, 7, 4, kMySeat, -1})},
+                                       {"money", 9000}})));
+    stage.wait(1.5f);  // in the air for 1.1 s, then each lands in a glow
+    EXPECT_EQ(stage.count("Image_glow") - before, 3);
+}
+
 // The ring turns yellow and red at fixed times, whatever the length of the turn, and drains in that length.
 TEST_F(ClassicRoomTest, TheTurnRingDrainsAndWarns) {
     enter();
