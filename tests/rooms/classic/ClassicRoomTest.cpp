@@ -304,6 +304,26 @@ TEST_F(ClassicRoomTest, AResetStopsTheMeterAndTheCardTurnsOfTheOldRound) {
     for (int index = 1; index <= 3; ++index) EXPECT_EQ(ownCard(index)->picture(), kCardBackPicture) << index;
 }
 
+// At a joker table the first card of the own hand stands for the joker: its picture while the hand is
+// unseen, the joker's face once it is seen.
+TEST_F(ClassicRoomTest, ATableInfoShowsTheJokerPictureOnlyOnAnUnseenHand) {
+    enter(GAME_JOKER);
+    Json::Value me = player(kMySeat, kMe, "Me");
+    me["betting"] = 1;
+    const Json::Value round = json::object({{"state", TABLE_PLAYING}, {"cur_seat", 3}});
+    sitDown(json::array({me, player(3, kAnn, "Ann")}), round);
+    EXPECT_EQ(ownCard(1)->picture(), cardPicture(Card::kJoker));
+
+    me["see"] = 1;
+    me["holes"] = seats({0x05, 0x15, 0x2d});
+    me["joker_card"] = 0x2c;
+    sitDown(json::array({me, player(3, kAnn, "Ann")}), round);
+    EXPECT_EQ(ownCard(1)->picture(), kCardBackPicture);
+    stage.wait(2);
+    EXPECT_EQ(ownCard(1)->picture(), cardPicture(0x2c));
+    EXPECT_EQ(ownCard(3)->picture(), cardPicture(0x2d));
+}
+
 TEST_F(ClassicRoomTest, ASecondSideShowReplacesTheFirstAndAnswersOnce) {
     enter();
     sitDown(json::array(
