@@ -6,8 +6,9 @@
 #include <string>
 #include <string_view>
 
-// Puts the values in place of the printf placeholders of a pattern, in order. Any placeholder takes
-// any value; one without a value stays empty, and "%%" is a percent sign.
+// Puts the values in place of the printf placeholders of a pattern, in order, in the field that a
+// placeholder's width and its "-" and "0" flags ask for. Any placeholder takes any value; one without
+// a value stays empty, and "%%" is a percent sign.
 std::string fillPlaceholders(std::string_view pattern, std::initializer_list<std::string> values);
 
 // For patterns that the compiler cannot check: language texts and texts from a server.

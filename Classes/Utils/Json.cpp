@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <json/reader.h>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -171,6 +172,22 @@ Json::Value object(std::initializer_list<std::pair<const char*, Json::Value>> me
     Json::Value result(Json::objectValue);
     for (const auto& [key, value] : members) result[key] = value;
     return result;
+}
+
+int toLeadingInt(const Json::Value& value, int fallback) {
+    if (!value.isString()) return toInt(value, fallback);
+    const std::string text = value.asString();
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    while (begin != end && std::isspace(static_cast<unsigned char>(*begin))) ++begin;
+    if (end - begin > 1 && begin[0] == '+' && begin[1] != '-') ++begin;
+    int number = 0;
+    const auto [stop, error] = std::from_chars(begin, end, number);
+    return error == std::errc{} ? number : fallback;
+}
+
+int getLeadingInt(const Json::Value& object, std::string_view key, int fallback) {
+    return toLeadingInt(get(object, key), fallback);
 }
 
 }  // namespace json

@@ -68,4 +68,10 @@ Json::Value array(const Range& values = {}) {
     return result;
 }
 
+// For the few texts that are read as the C library's atoi reads them: blanks, a sign and the digits
+// that the text begins with, so that "7x" is 7. A number is read as toInt reads it; a text that begins
+// with no digits, or a value out of range, gives the fallback.
+int toLeadingInt(const Json::Value& value, int fallback = 0);
+int getLeadingInt(const Json::Value& object, std::string_view key, int fallback = 0);
+
 }  // namespace json

@@ -23,7 +23,7 @@ std::string recordPath() {
 
 bool isRecording() {
     const Json::Value& switches = json::get(json::get(gameModel().listConfig, "list"), "openLog");
-    return json::getInt(switches, "clientLogOpen") == 1;
+    return json::getLeadingInt(switches, "clientLogOpen") == 1;
 }
 
 std::string recordLine(std::string_view text) {

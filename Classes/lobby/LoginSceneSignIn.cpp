@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kLongToast = 1;
 constexpr int kLobbyTag = 100000;
+constexpr int kDefaultAvatar = 1;
 
 struct IntegerField {
     const char* key;
@@ -65,6 +66,12 @@ std::optional<int> signedInUid(const Json::Value& result) {
     if (uid > 0) return uid;
     api::showMessage(CCHttpPacket::unreadableAnswer());
     return std::nullopt;
+}
+
+// The sign-in's avatar is the number that its text begins with, as the C library reads it.
+int avatarOfSignIn(const Json::Value& result) {
+    if (json::getString(result, "avatar").empty()) return kDefaultAvatar;
+    return json::getLeadingInt(result, "avatar");
 }
 
 Json::Value deviceParameters() {
@@ -187,7 +194,7 @@ void LoginScene::LoginData(int uid, const Json::Value& result) {
     if (const auto key = json::findString(result, "skey")) model.skey = model.userKey = *key;
     if (const auto type = json::findInt(result, "auto_register")) model.setUserType(*type);
     model.name = json::getString(result, "name");
-    model.avatar = avatarOf(result);
+    model.avatar = avatarOfSignIn(result);
     json::update(model.money, result, "money");
     updateIntegers(result, kPlayerIntegers);
 

@@ -75,10 +75,14 @@ TEST_F(UtilsSprites, AnAnimationShowsItsFramesAsOftenAsAsked) {
 
     Sprite* sprite = show(make<Sprite>());
     sprite->run(Utils::getCCAnimate("Common/Avater_%d.png", frames, 1));
+    Sprite* face = show(make<Sprite>());
+    face->run(Utils::getCCAnimate("Common/face%02d.png", frames, 1));
     stage_.wait(0.5f);
     EXPECT_EQ(sprite->picture(), Utils::getAvatarUri(3));
+    EXPECT_EQ(face->picture(), "Common/face03.png");
     stage_.wait(2);
     EXPECT_EQ(sprite->picture(), Utils::getAvatarUri(1));
+    EXPECT_EQ(face->picture(), "Common/face01.png");
     EXPECT_FALSE(sprite->hasActions());
 }
 

@@ -4,6 +4,7 @@
 
 #include "Utils/Json.h"
 #include "Utils/Utils.h"
+#include "app/GameModel.h"
 #include "engine/services/Files.h"
 #include "engine/services/Settings.h"
 #include "platform/PlatformHelper.h"
@@ -46,6 +47,22 @@ TEST(UtilsJson, SortsByExchangeAndTakesAnyElement) {
 
     Json::Value notAnArray = json::object({{"b", 1}, {"a", 2}});
     EXPECT_NO_THROW(sortJson(notAnArray));
+}
+
+// The server's switch is a text, of which only the number it begins with counts.
+TEST(UtilsErrorRecord, RecordsWhileTheSwitchBeginsWithOne) {
+    const std::string records = engine::files::writablePath() + "error_record.txt";
+    const std::pair<Json::Value, bool> cases[] = {
+        {"1", true},   {"1x", true},  {" +1 ", true},         {"01", true},
+        {1, true},     {"x1", false}, {"11", false},          {"", false},
+        {"-1", false}, {0, false},    {Json::Value(), false},
+    };
+    for (const auto& [value, recording] : cases) {
+        gameModel().listConfig["list"]["openLog"]["clientLogOpen"] = value;
+        gameCommandErrorRecord("slow");
+        EXPECT_EQ(engine::files::exists(records), recording) << value.toStyledString();
+        engine::files::remove(records);
+    }
 }
 
 TEST(UtilsTime, ShowsLocalTime) {

@@ -110,6 +110,17 @@ TEST_F(LoginSceneTest, ThePlayersRecordReachesTheModel) {
     EXPECT_EQ(spinners(), 1);
 }
 
+TEST_F(LoginSceneTest, TheAvatarIsTheNumberItsTextBeginsWith) {
+    showLoginScene();
+    const std::pair<Json::Value, int> cases[] = {{"", 1},       {"7", 7}, {"7x", 7},
+                                                 {" 12.5", 12}, {5, 5},   {"x", 0}};
+    for (const auto& [avatar, shown] : cases) {
+        signInAsGuest(json::object({{"uid", 7}, {"avatar", avatar}}));
+        EXPECT_EQ(model.avatar, shown) << avatar.toStyledString();
+        server.fail("SysConfig");
+    }
+}
+
 TEST_F(LoginSceneTest, TheConfigurationStartsTheHeartbeatAndOpensTheLobby) {
     showLoginScene();
     signInAsGuest();

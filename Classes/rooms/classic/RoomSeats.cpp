@@ -151,6 +151,7 @@ void Room::restoreOwnHand(Message player) {
     gameModel().piggyMoney = json::getInt(player, "piggy_money");
     if (json::getInt(player, "betting") == 0) return showWaitNext();
     isPlaying_ = true;
-    sendJokerCard();
-    if (json::getInt(player, "see") == 1) showOwnHand(player);
+    // A seen hand turns its first card straight to its face, with no joker picture first.
+    if (json::getInt(player, "see") != 1) return sendJokerCard();
+    showOwnHand(player);
 }

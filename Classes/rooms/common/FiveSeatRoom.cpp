@@ -48,11 +48,11 @@ std::optional<int> FiveSeatRoom::viewOf(Message message, std::string_view key) c
     return viewOfSeat(json::getInt(message, key));
 }
 
-std::vector<int> FiveSeatRoom::viewsOf(Message message, std::string_view key) const {
+std::vector<int> FiveSeatRoom::viewsOf(Message message, std::string_view key, bool keepRepeats) const {
     std::vector<int> views;
     for (const int seatId : json::getInts(message, key)) {
         const auto view = viewOfSeat(seatId);
-        if (view && std::ranges::find(views, *view) == views.end()) views.push_back(*view);
+        if (view && (keepRepeats || std::ranges::find(views, *view) == views.end())) views.push_back(*view);
     }
     return views;
 }
@@ -191,7 +191,8 @@ Vec2 FiveSeatRoom::getBigFacePos(int seatId) const {
 
 void FiveSeatRoom::handler_server_gifts_bc(Message message) {
     const Vec2 from = getBigFacePos(json::getInt(message, "seatid"));
-    for (const int target : viewsOf(message, "target_seatid"))
+    // A seat named twice gets two gifts.
+    for (const int target : viewsOf(message, "target_seatid", /*keepRepeats=*/true))
         showBigFaceNew(from, target, json::getInt(message, "gift_id"));
     if (const auto giver = viewOf(message)) applyBalance(*giver, message);
 }

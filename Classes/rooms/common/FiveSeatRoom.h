@@ -17,8 +17,8 @@ protected:
     // Nothing for a seat outside the table.
     std::optional<int> viewOfSeat(int seatId) const;
     std::optional<int> viewOf(Message message, std::string_view key = "seatid") const;
-    // The views of an array of seats, in its order and each once.
-    std::vector<int> viewsOf(Message message, std::string_view key) const;
+    // The views of an array of seats, in its order; each once unless repeats are kept.
+    std::vector<int> viewsOf(Message message, std::string_view key, bool keepRepeats = false) const;
     // For what is only drawn at a seat; a room may find a place for seats that have no view.
     virtual std::optional<int> SwitchViewChairID(int seatId) const { return viewOfSeat(seatId); }
     engine::Vec2 getMoveBetPt(int view) const { return seat(view).position(); }

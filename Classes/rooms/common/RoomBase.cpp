@@ -149,7 +149,7 @@ void RoomBase::onBacklayerCallback(int code) {
     after(kExitDelay, gotoHall);
 }
 
-void RoomBase::leaveTable(Message logout) {
+void RoomBase::leaveTable(Message logout, bool toastReason) {
     auto& model = gameModel();
     const int type = json::getInt(logout, "type");
     stopPolling();
@@ -158,8 +158,8 @@ void RoomBase::leaveTable(Message logout) {
         model.roomEnterMode = ROOM_ENTER_INVITE;
         return director().replaceScene(LoadTable::createScene());
     }
-    if (type == LOGOUT_TYPE_IDLE) PlatformHelper::showToast("too long no operatione.", 0);
-    if (type == LOGOUT_TYPE_NO_CHIPS) PlatformHelper::showToast("chips is too littet.", 0);
+    if (toastReason && type == LOGOUT_TYPE_IDLE) PlatformHelper::showToast("too long no operatione.", 0);
+    if (toastReason && type == LOGOUT_TYPE_NO_CHIPS) PlatformHelper::showToast("chips is too littet.", 0);
     model.singleSummary = json::getMoney(logout, "single_summary");
     gotoHall();
 }

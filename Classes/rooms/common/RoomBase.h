@@ -77,8 +77,9 @@ protected:
     // Handles the exit; a room adds its other codes.
     virtual void onBacklayerCallback(int code);
     virtual void onLogoutReq() { send(CLIENT_LOGOUT_REQ); }
-    // The server has ended the player's stay: on to the invited table, or back to the lobby.
-    void leaveTable(Message logout);
+    // The server has ended the player's stay: on to the invited table, or back to the lobby, after a
+    // toast that says why when the room tells its players so.
+    void leaveTable(Message logout, bool toastReason = true);
     void stopPolling();
     static void gotoHall();
     // Opens the rules after the delay, on the first three entries and once per lobby visit.

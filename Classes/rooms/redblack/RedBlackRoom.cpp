@@ -188,7 +188,7 @@ void RedBlackRoom::onBacklayerCallback(int code) {
 
 void RedBlackRoom::handler_server_logout_succ_bc(Message message) {
     debugLog("handler_server_logout_succ_bc");
-    if (isMine(message)) leaveTable(message);
+    if (isMine(message)) leaveTable(message, /*toastReason=*/false);
 }
 
 // The table as a whole, on entry and after a reconnect: everything is drawn anew from it.

@@ -304,6 +304,26 @@ TEST_F(ClassicRoomTest, AResetStopsTheMeterAndTheCardTurnsOfTheOldRound) {
     for (int index = 1; index <= 3; ++index) EXPECT_EQ(ownCard(index)->picture(), kCardBackPicture) << index;
 }
 
+// At a joker table the first card of the own hand stands for the joker: its picture while the hand is
+// unseen, the joker's face once it is seen.
+TEST_F(ClassicRoomTest, ATableInfoShowsTheJokerPictureOnlyOnAnUnseenHand) {
+    enter(GAME_JOKER);
+    Json::Value me = player(kMySeat, kMe, "Me");
+    me["betting"] = 1;
+    const Json::Value round = json::object({{"state", TABLE_PLAYING}, {"cur_seat", 3}});
+    sitDown(json::array({me, player(3, kAnn, "Ann")}), round);
+    EXPECT_EQ(ownCard(1)->picture(), cardPicture(Card::kJoker));
+
+    me["see"] = 1;
+    me["holes"] = seats({0x05, 0x15, 0x2d});
+    me["joker_card"] = 0x2c;
+    sitDown(json::array({me, player(3, kAnn, "Ann")}), round);
+    EXPECT_EQ(ownCard(1)->picture(), kCardBackPicture);
+    stage.wait(2);
+    EXPECT_EQ(ownCard(1)->picture(), cardPicture(0x2c));
+    EXPECT_EQ(ownCard(3)->picture(), cardPicture(0x2d));
+}
+
 TEST_F(ClassicRoomTest, ASecondSideShowReplacesTheFirstAndAnswersOnce) {
     enter();
     sitDown(json::array(
@@ -533,6 +553,19 @@ TEST_F(ClassicRoomTest, ChatGiftsAndTipsGoToTheTableAndComeBack) {
         json::object({{"seatid", 3}, {"uid", kAnn}, {"name", "Ann"}, {"tip_money", 100}, {"money", 9000}})));
     EXPECT_TRUE(stage.showsText(formatText(tr("tip_thanks_one"), "Ann")));
     EXPECT_EQ(stage.text("FileNode_1/Image_frame/Image_betbg/Text_money"), GameModel::moneyAutoShowAll(9000));
+}
+
+// A seat named twice gets two gifts; a seat that the table does not have gets none.
+TEST_F(ClassicRoomTest, AGiftFliesToEveryTargetInTurn) {
+    enter();
+    sitDownWithAnnAndBob();
+    const int before = stage.count("Image_glow");
+    push(message(kGifts, json::object({{"seatid", 3},
+                                       {"gift_id", 2},
+                                       {"target_seatid", seats({4, 7, 4, kMySeat, -1})},
+                                       {"money", 9000}})));
+    stage.wait(1.5f);  // in the air for 1.1 s, then each lands in a glow
+    EXPECT_EQ(stage.count("Image_glow") - before, 3);
 }
 
 // The ring turns yellow and red at fixed times, whatever the length of the turn, and drains in that length.

@@ -245,10 +245,16 @@ TEST_F(RedBlackSeats, TheOwnLogoutGoesOnToTheInvitedTableOrBackToTheLobby) {
     EXPECT_EQ(model.gameId, GAME_JOKER);
     EXPECT_EQ(model.roomEnterMode, ROOM_ENTER_INVITE);
 
-    enter(tableInfo(RB_PHASE_WAITING));
-    push(json::object({{"cmd", SERVER_LOGOUT_SUCC_BC}, {"uid", kMe}, {"type", 1}, {"single_summary", -700}}));
-    EXPECT_TRUE(stage.find<GameHall>());
-    EXPECT_EQ(model.singleSummary, -700);
+    // Whatever the reason, without a word of it.
+    for (const int type : {1, 2, 3}) {
+        enter(tableInfo(RB_PHASE_WAITING));
+        BridgeRecorder::clear();
+        push(json::object(
+            {{"cmd", SERVER_LOGOUT_SUCC_BC}, {"uid", kMe}, {"type", type}, {"single_summary", -700 - type}}));
+        EXPECT_TRUE(stage.find<GameHall>()) << type;
+        EXPECT_EQ(model.singleSummary, -700 - type);
+        EXPECT_THAT(BridgeRecorder::toasts(), testing::IsEmpty()) << type;
+    }
 }
 
 TEST_F(RedBlackSeats, TheRulesOpenByThemselvesOnTheFirstThreeEntriesOnly) {
