@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Levels.h"
 #include "practice/Config.h"
 
 namespace practice {
@@ -94,7 +95,9 @@ struct Account {
     int diamonds = kStartDiamonds;
     Money piggy = kStartPiggy;
     int exp = 0;
-    int rewardedLevel = 0;
+    // The highest level whose reward was claimed. The level an account starts at has nothing to claim, so
+    // each claim pays the level that was reached.
+    int rewardedLevel = levelOfExp(exp);
     int rounds = 0;
     int wins = 0;
 

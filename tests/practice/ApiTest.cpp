@@ -1,5 +1,6 @@
 #include "WorldTest.h"
 #include "app/GameTypes.h"
+#include "app/Levels.h"
 
 namespace practice {
 namespace {
@@ -98,7 +99,8 @@ TEST_F(PracticeApi, SocialCredentialBelongsToOneAccount) {
 
 TEST_F(PracticeApi, EachRewardIsPaidOnce) {
     expectPaysOnce(kChestChips, "GetChestReward");
-    expectPaysOnce(kLevelRewardBase, "GetExpReward", {}, "cur_money");
+    me.exp = LEVEL_EXP_TABLE[1];
+    expectPaysOnce(4 * kLevelRewardBase, "GetExpReward", {}, "cur_money");
     expectPaysOnce(kMissions[0].reward, "TaskGet", {{"id", 1}});
     expectPaysOnce(10'000, "GetMessageMoney", {{"mid", 1}});
     expectPaysOnce(25'000, "GiftCodeGet", {{"gift_id", "WELCOME"}});
@@ -124,6 +126,7 @@ TEST_F(PracticeApi, WhatIsNotEarnedIsRefused) {
     EXPECT_TRUE(isRefused("GetPiggyReward", {{"index", 2}}));
     EXPECT_TRUE(isRefused("GetVipBonus", {{"index", kSilver}}));
     EXPECT_TRUE(isRefused("GooglePurchaseBilling", {{"callback", R"({"order_id": "1"})"}}));
+    EXPECT_TRUE(isRefused("GetExpReward")) << "a new account has nothing to claim for its own level";
     for (const int id : {-1, 0, 2, 99}) {
         EXPECT_TRUE(isRefused("TaskGet", {{"id", id}}));
         EXPECT_TRUE(isRefused("GetMessageMoney", {{"mid", id}}));
@@ -160,7 +163,6 @@ TEST_F(PracticeApi, PlayAdvancesMissionsPiggyAndLevel) {
     EXPECT_EQ(missions[1]["is_get"], 1);
     EXPECT_EQ(missions[2]["cur_num"], 0) << "a joker mission";
     EXPECT_EQ(me.piggy, kStartPiggy + 300);
-    result(me, "GetExpReward");
     expectPaysOnce(4 * kLevelRewardBase, "GetExpReward", {}, "cur_money");
 }
 

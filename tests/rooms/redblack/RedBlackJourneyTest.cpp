@@ -84,4 +84,30 @@ TEST_F(RedBlackJourney, BetsStandingAndSeatedRepeatsAndEndsWithTheServersBalance
     EXPECT_EQ(app.text("Panel_playerInfo/Text_money"), GameModel::moneyAutoShowAll(app.account().money));
 }
 
+// A new player's first level-up pays what its card announces, and leaves the next level's reward to come.
+TEST_F(RedBlackJourney, TheFirstLevelUpPaysWhatItsCardAnnounces) {
+    app.signInAsGuest();
+    const int level = GameModel::getLevel(model.exp);
+    const int exp = GameModel::getLvExp(level) - 1;
+    app.account().exp = exp;
+    model.exp = exp;
+    app.tapVenue(kRedBlackVenue);
+    ASSERT_TRUE(app.waitUntil([&] { return app.find<RedBlackRoom>() != nullptr; }, 10));
+    app.wait(2);
+    app.tap("Button_back");
+    waitForBetting();
+    betOnEachArea();
+
+    ASSERT_TRUE(app.waitUntil([&] { return app.isShown("AtlasLabel_lv"); }, 60));
+    ASSERT_EQ(app.text("AtlasLabel_lv"), std::to_string(level + 1));
+    // The card claims the reward as it opens; the answer comes a frame later.
+    const int claimed = app.account().rewardedLevel;
+    const practice::Money before = app.account().money;
+    ASSERT_TRUE(app.waitUntil([&] { return app.account().rewardedLevel != claimed; }, 5));
+    app.wait(1);
+    EXPECT_EQ(app.text("Text_reward"), GameModel::moneyAutoShowAll(app.account().money - before));
+    EXPECT_EQ(model.money, app.account().money);
+    EXPECT_EQ(model.expReward, level + 1);
+}
+
 }  // namespace

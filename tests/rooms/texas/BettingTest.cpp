@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "TexasFixture.h"
 #include "app/MultiLanguage.h"
 
@@ -73,6 +75,30 @@ TEST_F(BettingTest, TheRaisePanelStepsInBigBlindsUpToAllIn) {
     stage.tap("Button_raise");
     stage.wait(0.2f);
     EXPECT_EQ(json::getMoney(server.last(1004), "raise_bet"), 5000);
+}
+
+// The panel leaves the cards of the seat beside it in sight, and its amount rides inside it all the way.
+TEST_F(BettingTest, TheRaisePanelKeepsClearOfTheCardsAndHoldsItsAmount) {
+    seatAndDeal(5000);
+    ownTurn(100, 200, 0, 5000);
+    stage.tap("Button_raise");
+    const engine::Rect board = stage.find("FileNode_raise/Image_board")->boundsOnScreen();
+    const engine::Rect close = stage.find("Button_raise_close")->boundsOnScreen();
+    for (const int view : {1, 3}) {
+        for (const int card : {1, 2}) {
+            const std::string path = fmt::format("FileNode_{}/Node_card/Image_card{}", view, card);
+            ASSERT_TRUE(shown(path)) << path;
+            const engine::Rect bounds = stage.find(path)->boundsOnScreen();
+            EXPECT_TRUE(board.intersection(bounds).empty()) << path;
+            EXPECT_TRUE(close.intersection(bounds).empty()) << path;
+        }
+    }
+    EXPECT_TRUE(board.intersection(stage.find("Slider_meter")->boundsOnScreen()).empty());
+    for (int press = 0; press < 30; ++press) {
+        const engine::Rect pill = stage.find("Image_num_bg")->boundsOnScreen();
+        EXPECT_EQ(board.intersection(pill), pill) << "step " << press;
+        stage.tap("Button_raise_add");
+    }
 }
 
 TEST_F(BettingTest, RaisesBeyondThirtyTwoBitsKeepTheirAmount) {

@@ -165,6 +165,40 @@ TEST_F(RoundTest, EachHandsNameIsClearOfEverySeatAndFitsInEveryLanguage) {
     }
 }
 
+TEST_F(RoundTest, ShownCardsAreClearOfThePlatesTheBoardAndTheHandNames) {
+    dealToFive();
+    push(json::object({{"cmd", 4085}, {"community_cards", json::array({0x2d, 0x0c, 0x1c})}}), 2);
+    push(json::object({{"cmd", 4086}, {"community_cards", 0x33}}), 2);
+    push(json::object({{"cmd", 4087}, {"community_cards", 0x34}}), 2);
+    Json::Value hands = json::array();
+    for (int seat = 0; seat < 5; ++seat) hands.append(entry(seat, seat == 0 ? 1 : 0, 1));
+    push(json::object(
+             {{"cmd", 4014}, {"total_bet", 900}, {"pots", json::array({hands})}, {"players", json::array()}}),
+         3.2f);
+    stage.shot("texas-shown-cards");
+
+    std::vector<std::string> others = {"Image_other_money_bg", "Image_tip_bg"};
+    for (int place = 1; place <= 5; ++place) others.push_back(fmt::format("Image_comm_card{}", place));
+    for (int view = 0; view < 5; ++view) {
+        for (const char* part : {"Image_name_bg", "Image_betbg", "Image_opt_bg", "Image_cardtype"})
+            others.push_back(fmt::format("FileNode_{}/Image_frame/{}", view, part));
+    }
+    for (int view = 0; view < 5; ++view) {
+        for (const int card : {1, 2}) {
+            const std::string path = fmt::format("FileNode_{}/{}/Image_card{}", view,
+                                                 view == 0 ? "Node_card" : "Node_sho_card", card);
+            ASSERT_TRUE(shown(path)) << path;
+            const engine::Rect bounds = stage.find(path)->boundsOnScreen();
+            for (const std::string& other : others) {
+                const engine::Node* node = stage.find(other);
+                if (!node || !node->isShown()) continue;
+                EXPECT_TRUE(bounds.intersection(node->boundsOnScreen()).empty())
+                    << path << " covers " << other;
+            }
+        }
+    }
+}
+
 TEST_F(RoundTest, ASpectatorSeesTheBottomPlayersCardsInTheirOwnPlace) {
     push(tableInfo(-1, {player(20, 0), player(21, 1)}));
     push(json::object({{"cmd", 4009},
