@@ -20,8 +20,9 @@ protected:
     // The server seat drawn at a view.
     int SwitchChairViewID(int view) const;
     // The own seat as the server reports it, -1 while standing. A seat turns the table to it; standing
-    // leaves the table as it is. Mirrored into the model, whose seat the menu reads.
-    void takeOwnSeat(int seatId);
+    // leaves the table as it is. Mirrored into the model, whose seat the menu reads. A report without
+    // a seat number leaves the player where he is.
+    void takeOwnSeat(std::optional<int> seatId);
     // Empties every view, then draws each record of the message's "players" at its view, and offers
     // the markers last. `fromTableState` tells the table state from the sit broadcast.
     void seatPlayers(Message message, bool fromTableState);

@@ -61,9 +61,9 @@ private:
     void setMySide(int side);
     void handler_server_sit_succ_bc(Message message);
     void handler_server_stand_succ_bc(Message message);
-    void refreshMyNode(std::int64_t money);
+    void refreshMyNode(std::optional<std::int64_t> money);
     // The balance of whoever sits at the side; the player's own also goes into the bar.
-    void updatePlayerMoney(int side, std::int64_t money);
+    void updatePlayerMoney(int side, std::optional<std::int64_t> money);
     // The balance of an entry with "side_id", "uid" and "money"; an entry without a seat is the
     // player's own only when its uid is.
     void updatePlayerMoney(Message entry);
