@@ -55,7 +55,7 @@ float afterDeal(int cards, float tail) {
 void AbarRoom::handler_server_game_preready_bc(Message message) {
     resetDataAndView();
     tip_.countDown(readyTimerStamp_);
-    if (std::ranges::count(json::getInts(message, "seatids"), mySeatId_) > 0) {
+    if (isSeated() && std::ranges::count(json::getInts(message, "seatids", -1), mySeatId_) > 0) {
         hideWaitNext();
     } else {
         showWaitNext();

@@ -31,7 +31,7 @@ const char* handTextKey(int type, bool beatsItsLike) {
 void Room::handler_server_game_preready_bc(Message message) {
     resetDataAndView();
     tip_.countDown(readyTimerStamp_);
-    if (std::ranges::count(json::getInts(message, "seatids"), mySeatId_) == 0) showWaitNext();
+    if (std::ranges::count(json::getInts(message, "seatids", -1), mySeatId_) == 0) showWaitNext();
 }
 
 void Room::handler_server_game_start_bc(Message message) {

@@ -264,6 +264,8 @@ TEST_F(AbarRoomTest, ASeatOrAmountThatIsNoNumberChangesNoSeatOrBalance) {
     model.exp = 500;
     model.totalBoard = 12;
     for (const auto& bent : kNoNumbers) {
+        push(json::object({{"cmd", 4015}, {"seatids", list({bent.value_or(Json::Value())})}}));
+        EXPECT_TRUE(stage.isShown("Image_wait_next")) << "the player is not in the round";
         push(with(betReport(2, ABAR_ACTION_FOLD, json::object({{"money", 1}})), {"seatid"}, bent));
         push(with(betReport(0, ABAR_ACTION_CHECK), {"money"}, bent));
         push(json::object({{"cmd", SERVER_SECOND_ROUND_BC},

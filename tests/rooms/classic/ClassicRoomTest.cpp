@@ -226,6 +226,8 @@ TEST_F(ClassicRoomTest, ASeatOrBalanceThatIsNoNumberChangesNothing) {
     model.piggyMoney = 40;
     for (const auto& bent : kNoNumbers) {
         SCOPED_TRACE(describe(bent));
+        push(message(kPreready, json::object({{"seatids", json::array({bent.value_or(Json::Value())})}})));
+        EXPECT_TRUE(stage.isShown("Image_wait_next")) << "the player is not in the round";
         const auto at = [&](int cmd, Json::Value keys) {
             return message(cmd, with(std::move(keys), "seatid", bent));
         };
