@@ -42,6 +42,8 @@ public:
         room->setTag(kRoomTag);
         return engine::sceneWith(room);
     }
+    // The seat or side that the player holds, -1 while he has none.
+    virtual int ownSeat() const = 0;
 
 protected:
     using Message = const Json::Value&;

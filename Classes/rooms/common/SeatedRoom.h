@@ -13,6 +13,9 @@
 // - it extends restoreSeat() and restoreOwnSeat() with what its records carry beyond the seat;
 // - it gives the banner that tells the player to wait (showWaitNext, hideWaitNext).
 class SeatedRoom : public FiveSeatRoom {
+public:
+    int ownSeat() const override { return mySeatId_; }
+
 protected:
     explicit SeatedRoom(const RoomLook& look);
 

@@ -16,6 +16,7 @@ class RedBlackRoom : public RoomBase {
 public:
     RedBlackRoom();
     static engine::Scene* CreateScene() { return sceneOf<RedBlackRoom>(); }
+    int ownSeat() const override { return mySideId_; }
 
 private:
     static constexpr int kSideCount = 6;
