@@ -74,10 +74,8 @@ void TexasRoom::handler_server_next_bet_bc(Message message) {
     minRaise_ = json::getMoney(message, "min_raise");
     maxRaise_ = json::getMoney(message, "max_raise");
     if (const auto view = viewOf(message)) {
-        for (const char* key : {"bet", "all_bet", "stake"}) {
-            if (const auto amount = json::findMoney(message, key))
-                seat(*view).set(key, static_cast<double>(*amount));
-        }
+        for (const char* key : {"bet", "all_bet"}) seat(*view).set(key, json::getDouble(message, key));
+        if (json::findMoney(message, "stake")) seat(*view).set("stake", json::getDouble(message, "stake"));
     }
     setOpationSeatidId(seatOf(message));
     if (!isMyTurn()) return;

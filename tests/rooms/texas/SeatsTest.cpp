@@ -115,6 +115,11 @@ TEST_F(SeatsTest, ASeatOrAmountThatIsNoNumberSeatsNobodyAndPaysNothing) {
         EXPECT_EQ(model.seatId, 0);
         EXPECT_EQ(model.money, 50000);
         EXPECT_EQ(text("Image_my_money_bg/Text_money"), GameModel::moneyShowAll(2000));
+        push(with(
+            json::object({{"cmd", 4010}, {"seatid", 0}, {"min_bet", 300}, {"min_raise", 400}, {"bet", 100}}),
+            {"stake"}, bent));
+        EXPECT_EQ(text("Button_call/Text_2"), GameModel::moneyAutoShowAll(200))
+            << "the stake covers the call";
     }
 }
 
