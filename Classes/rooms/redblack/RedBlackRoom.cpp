@@ -211,10 +211,7 @@ void RedBlackRoom::handler_server_table_info_uc(Message info) {
     if (phase_ == RB_PHASE_BETTING || phase_ == RB_PHASE_STOPPED || phase_ == RB_PHASE_SHOWDOWN) {
         startClock(json::getInt(info, "remain_timer_stamp"));
     }
-    // Without a side of his own in it, the player stays where he is.
-    const Json::Value& player = json::get(info, "player");
-    if (player.isObject()) myRecord_ = player;
-    if (const auto side = json::findInt(player, "side_id")) setMySide(*side);
+    if (const Json::Value& player = json::get(info, "player"); player.isObject()) takeMyRecord(player);
 
     restoreSeats(info);
     restoreBets(info);
@@ -227,8 +224,7 @@ void RedBlackRoom::restoreSeats(Message info) {
     for (Message entry : json::elements(json::get(info, "sides"))) {
         const auto side = sideOf(seatOf(entry, "side_id"));
         if (isMine(entry)) {
-            myRecord_ = entry;
-            if (const auto number = json::findInt(entry, "side_id")) setMySide(*number);
+            takeMyRecord(entry);
             refreshMyNode(json::findMoney(entry, "money"));
         }
         if (side) seat(*side).setRecord(entry);

@@ -60,6 +60,8 @@ private:
     void sendStandReq() { send(CLIENT_STANDUP_REQ); }
     void onSitChick(int side);
     void setMySide(int side);
+    // The player's own record, whose side becomes his; one without a side keeps the side he has.
+    void takeMyRecord(Message record);
     void handler_server_sit_succ_bc(Message message);
     void handler_server_stand_succ_bc(Message message);
     void refreshMyNode(std::optional<std::int64_t> money);

@@ -101,12 +101,17 @@ void RedBlackRoom::setMySide(int side) {
     gameModel().seatId = mySideId_;
 }
 
+void RedBlackRoom::takeMyRecord(Message record) {
+    myRecord_ = record;
+    if (const auto side = json::findInt(record, "side_id")) setMySide(*side);
+    myRecord_["side_id"] = mySideId_;
+}
+
 void RedBlackRoom::handler_server_sit_succ_bc(Message message) {
     debugLog("handler_server_sit_succ_bc");
     const auto side = sideOf(seatOf(message, "side_id"));
     if (isMine(message)) {
-        myRecord_ = message;
-        if (const auto number = json::findInt(message, "side_id")) setMySide(*number);
+        takeMyRecord(message);
     }
     if (!side) return;
     seat(*side).setRecord(message);

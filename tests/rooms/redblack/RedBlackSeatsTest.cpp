@@ -178,6 +178,10 @@ TEST_F(RedBlackSeats, ASideOrBalanceThatIsNoNumberChangesNoSeatOrBalance) {
         EXPECT_EQ(ownMoney(), "₹50,000");
         EXPECT_EQ(model.exp, 500);
     }
+    server.clear();
+    openMenu();
+    stage.tap("Button_standup");
+    EXPECT_EQ(server.received(CLIENT_STANDUP_REQ).size(), 1U) << "still seated";
 }
 
 TEST_F(RedBlackSeats, AnEntryWithoutASeatIsTheOwnOnlyByItsUid) {
