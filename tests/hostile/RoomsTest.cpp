@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <json/writer.h>
 
 #include <set>
 
@@ -141,6 +142,101 @@ TEST_P(HostileRoomTest, AFrameThatDoesNotParseChangesNothing) {
                               {"name", "Asha"}}));
     stage.wait(0.3f);
     EXPECT_TRUE(stage.showsText("still here")) << "a good frame after bad ones";
+}
+
+std::string compact(const Json::Value& value) {
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    return Json::writeString(builder, value);
+}
+
+// The recorded table state with the player himself at seat or side 0, where a bent message that read a
+// seat or an amount as 0 would reach his own balance.
+Json::Value seatedAtZero(const std::vector<Json::Value>& recorded, int gameId, std::int64_t money) {
+    Json::Value info;
+    for (const Json::Value& message : recorded) {
+        if (json::getInt(message, "cmd") != SERVER_TABLE_INFO_UC) continue;
+        info = message;
+        break;
+    }
+    const bool redBlack = gameId == GAME_RED_BLACK;
+    const char* const list = redBlack ? "sides" : "players";
+    const char* const seatKey = redBlack ? "side_id" : "seatid";
+    Json::Value own = json::object({{"name", "Asha"}, {"avatar", 1}});
+    Json::Value others = json::array();
+    for (const Json::Value& each : json::getArray(info, list)) {
+        if (json::getInt(each, seatKey, -1) == 0) {
+            own = each;
+        } else {
+            others.append(each);
+        }
+    }
+    own["uid"] = 7;
+    own[seatKey] = 0;
+    own["money"] = Json::Int64(money);
+    own["stake"] = 2000;
+    own["betting"] = 0;
+    others.append(own);
+    info[list] = others;
+    if (redBlack) {
+        info["player"] = own;
+    } else {
+        info["seatid"] = 0;
+    }
+    return info;
+}
+
+// With the player seated at a table at rest, the recorded rounds come again as well-formed messages whose
+// balances, identities and seats are no numbers and whose other members have other types or are left
+// out. None of them may change the player's chips, diamonds, uid or seat.
+TEST_P(HostileRoomTest, RetypedMembersLeaveBalancesAndTheSeatAlone) {
+    const Target room = GetParam();
+    const std::uint32_t seed = hostile::seed();
+    SCOPED_TRACE(testing::Message() << "PLK_HOSTILE_SEED=" << seed);
+    const std::vector<Json::Value> recorded = hostile::recordTable(room.gameId - ROOM_ID_BASE, seed);
+    const Json::Value info = seatedAtZero(recorded, room.gameId, model.money);
+    ASSERT_TRUE(info.isObject()) << "a recorded table state";
+    hostile::Mutator mutator(recorded, seed);
+    model.rmb = 25;
+    const std::int64_t money = model.money;
+    const int rmb = model.rmb;
+    const int uid = model.uid;
+
+    int entries = 0;
+    const auto rest = [&] {
+        ++entries;
+        enter(room.gameId);
+        server.push(info);
+        // Whatever the table state started runs out before the replay.
+        stage.wait(40);
+        server.clear();
+    };
+    const auto ownSeat = [&] { return stage.find<RoomBase>()->ownSeat(); };
+    const auto unchanged = [&](const std::string& text) {
+        ASSERT_EQ(model.money, money) << text.substr(0, 400);
+        ASSERT_EQ(model.rmb, rmb) << text.substr(0, 400);
+        ASSERT_EQ(model.uid, uid) << text.substr(0, 400);
+        ASSERT_EQ(ownSeat(), 0) << text.substr(0, 400);
+    };
+    rest();
+    ASSERT_NO_FATAL_FAILURE(unchanged("the table state"));
+
+    const int messages = hostile::budget();
+    for (int sent = 0; sent < messages && !HasFatalFailure(); ++sent) {
+        if (!inRoom()) rest();
+        const std::string text =
+            compact(mutator.retype(recorded[static_cast<size_t>(sent) % recorded.size()]));
+        send(text);
+        stage.wait(0.1f);
+        if (inRoom()) unchanged(text);
+    }
+    // What the last messages started.
+    if (HasFatalFailure()) return;
+    stage.wait(10);
+    if (inRoom()) unchanged("after the replay");
+    RecordProperty("messages", messages);
+    RecordProperty("recorded", static_cast<int>(recorded.size()));
+    RecordProperty("entries", entries);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, HostileRoomTest, testing::ValuesIn(kRooms),

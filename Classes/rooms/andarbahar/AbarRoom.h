@@ -46,7 +46,7 @@ private:
     void showPlayer(int view) override;
     void hideOther(int view) override;
     void applyBalance(int view, Message message) override;
-    void updateSeatMoney(int view, std::int64_t money);
+    void updateSeatMoney(int view, std::optional<std::int64_t> money);
     void handler_server_table_info_uc(Message info);
     void onPlayerSitChick(int view) override;
     // With the betting state of the round.
@@ -94,7 +94,8 @@ private:
     // AbarSettle.cpp: the winners, the losers and the own results.
     void delayToShowEndView();
     // The winnings of one side; the balance lands only if the same player still sits there.
-    void showWonState(int view, int uid, std::int64_t win, std::int64_t bet, std::int64_t money, int side);
+    void showWonState(int view, std::optional<int> uid, std::int64_t win, std::int64_t bet,
+                      std::optional<std::int64_t> money, int side);
     void showLoseState(int view, std::int64_t bet, int side);
     void bookOwnRound(Message player);
 

@@ -55,7 +55,7 @@ float afterDeal(int cards, float tail) {
 void AbarRoom::handler_server_game_preready_bc(Message message) {
     resetDataAndView();
     tip_.countDown(readyTimerStamp_);
-    if (std::ranges::count(json::getInts(message, "seatids"), mySeatId_) > 0) {
+    if (isSeated() && std::ranges::count(json::getInts(message, "seatids", -1), mySeatId_) > 0) {
         hideWaitNext();
     } else {
         showWaitNext();
@@ -124,7 +124,7 @@ void AbarRoom::resetStakes() {
 // Everyone listed bets at once, each against a clock of their own.
 void AbarRoom::setBetOpation(const Json::Value& seatIds) {
     for (const Json::Value& entry : json::elements(seatIds)) {
-        const int seatId = json::toInt(entry);
+        const int seatId = json::toInt(entry, -1);
         const auto view = viewOfSeat(seatId);
         if (!view) continue;
         seat(*view).set("betting", 1);
@@ -189,12 +189,12 @@ void AbarRoom::setCardCallBack(int card, int number) {
 }
 
 void AbarRoom::handler_server_bet_succ_bc(Message message) {
-    const int seatId = json::getInt(message, "seatid");
+    const int seatId = seatOf(message);
     const auto view = viewOfSeat(seatId);
     if (!view) return;
     Seat& better = seat(*view);
     const bool isOwn = view == kOwnView && seatId == mySeatId_;
-    updateSeatMoney(*view, json::getMoney(message, "money"));
+    updateSeatMoney(*view, json::findMoney(message, "money"));
     better.set("seat_status", json::getInt(message, "seat_status"));
     better.set("bahar_bet", json::getDouble(message, "bahar_bet"));
     better.set("andar_bet", json::getDouble(message, "andar_bet"));

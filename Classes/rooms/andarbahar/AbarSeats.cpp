@@ -50,12 +50,13 @@ void AbarRoom::hideOther(int view) {
 }
 
 void AbarRoom::applyBalance(int view, Message message) {
-    updateSeatMoney(view, json::getMoney(message, "money"));
+    updateSeatMoney(view, json::findMoney(message, "money"));
 }
 
 // The player's own balance only while the player sits there: view 0 may show another player.
-void AbarRoom::updateSeatMoney(int view, std::int64_t money) {
-    seat(view).set("money", money);
+void AbarRoom::updateSeatMoney(int view, std::optional<std::int64_t> money) {
+    if (!money) return;
+    seat(view).set("money", *money);
     if (view == kOwnView && isSeated()) refreshMyNode(money);
 }
 
@@ -90,8 +91,8 @@ void AbarRoom::handler_server_table_info_uc(Message info) {
 }
 
 void AbarRoom::restoreOwnSeat(Message player, bool fromTableState) {
-    refreshMyNode(json::getMoney(player, "money"));
-    if (fromTableState) gameModel().piggyMoney = json::getInt(player, "piggy_money");
+    refreshMyNode(json::findMoney(player, "money"));
+    if (fromTableState) json::update(gameModel().piggyMoney, player, "piggy_money");
     SeatedRoom::restoreOwnSeat(player, fromTableState);
 }
 
@@ -101,14 +102,14 @@ void AbarRoom::restoreSeat(int view, Message player, bool) {
         const int isBet = json::getInt(player, "is_bet");
         const char* key = betStateKey(isBet);
         setOpationState(view, key ? tr(key) : std::string(), true);
-        if (isBet == 0) setOpationSeatidId(json::getInt(player, "seatid"));
+        if (isBet == 0) setOpationSeatidId(seatOf(player));
     }
     showPlayer(view);
     onMoveBetActionEnd(view);
 }
 
 void AbarRoom::onOwnStandup(int view, Message standup) {
-    updateSeatMoney(view, json::getMoney(standup, "money"));
+    updateSeatMoney(view, json::findMoney(standup, "money"));
 }
 
 void AbarRoom::showWaitNext() {

@@ -54,8 +54,8 @@ void AbarRoom::delayToShowEndView() {
             const auto view = viewOf(player);
             if (!view || isMine(player) != own) continue;
             const Stakes stakes(player);
-            const int uid = json::getInt(player, "uid");
-            const std::int64_t money = json::getMoney(player, "money");
+            const auto uid = json::findInt(player, "uid");
+            const auto money = json::findMoney(player, "money");
             for (const auto& [side, win, bet] :
                  {std::tuple{ABAR_SIDE_BAHAR, stakes.baharWin, stakes.baharBet},
                   std::tuple{ABAR_SIDE_ANDAR, stakes.andarWin, stakes.andarBet}}) {
@@ -89,8 +89,9 @@ void AbarRoom::delayToShowEndView() {
 
     for (Message player : json::getArray(result, "players")) {
         if (const auto view = viewOf(player)) {
-            seat(*view).set("total_board", json::getInt(player, "total_board"));
-            seat(*view).set("total_win", json::getInt(player, "total_win"));
+            for (const char* key : {"total_board", "total_win"}) {
+                if (const auto count = json::findInt(player, key)) seat(*view).set(key, *count);
+            }
         }
         if (isMine(player)) bookOwnRound(player);
     }
@@ -99,8 +100,8 @@ void AbarRoom::delayToShowEndView() {
 // The net counts the winning side's own stake back in, as the table reports it.
 void AbarRoom::bookOwnRound(Message player) {
     auto& model = gameModel();
-    model.totalBoard = json::getInt(player, "total_board");
-    model.totalWin = json::getInt(player, "total_win");
+    json::update(model.totalBoard, player, "total_board");
+    json::update(model.totalWin, player, "total_win");
     const Stakes stakes(player);
     const std::int64_t bahar = saturatingAdd(stakes.baharBet, stakes.baharWin);
     const std::int64_t andar = saturatingAdd(stakes.andarBet, stakes.andarWin);
@@ -110,13 +111,13 @@ void AbarRoom::bookOwnRound(Message player) {
         model.onTaskStatis(TASK_WIN_ROUND, 1);
         model.onTaskStatis(TASK_WIN_CHIPS, net);
     }
-    showExpAdd(net >= 1 ? winExp_ : loseExp_, json::getInt(player, "exp"));
+    showExpAdd(net >= 1 ? winExp_ : loseExp_, json::findInt(player, "exp"));
     model.onTaskStatis(TASK_PLAY_ROUND, 1);
-    updatePiggy(json::getInt(player, "piggy_money"));
+    updatePiggy(json::findInt(player, "piggy_money"));
 }
 
-void AbarRoom::showWonState(int view, int uid, std::int64_t win, std::int64_t bet, std::int64_t money,
-                            int side) {
+void AbarRoom::showWonState(int view, std::optional<int> uid, std::int64_t win, std::int64_t bet,
+                            std::optional<std::int64_t> money, int side) {
     for (const char* name : {"Image_win_effect", "Image_effect"}) {
         Node* glow = seat(view).part(name);
         fx::spin(glow, 1.5f);
@@ -131,7 +132,7 @@ void AbarRoom::showWonState(int view, int uid, std::int64_t win, std::int64_t be
                 ->setString(GameModel::moneyAutoShowAll(saturatingAdd(win, bet)));
         }),
         act::delay(0.5f), act::moveTo(0.8f, getMoveBetPt(view)), act::delay(0.5f), act::call([=, this] {
-            if (seat(view).uid() == uid) updateSeatMoney(view, money);
+            if (uid == seat(view).uid()) updateSeatMoney(view, money);
         }),
         act::removeSelf()));
 }

@@ -77,8 +77,8 @@ void Room::onFlopCardBtnCallBack(int stake) {
 }
 
 void Room::handler_server_flop_card_uc(Message message) {
-    const std::int64_t money = json::getMoney(message, "money");
-    if (money < 0) return;
+    const auto money = json::findMoney(message, "money");
+    if (!money || *money < 0) return;
     // Into the seat's record too, from which the next boot is taken.
     updatePlayerMoney(kOwnView, money);
     if (RoomFlopCardlayer* layer = RoomFlopCardlayer::getInstance()) layer->setFlopResult(message);

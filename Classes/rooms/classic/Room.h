@@ -11,6 +11,7 @@ class Room : public FiveSeatRoom {
 public:
     Room();
     static engine::Scene* scene() { return sceneOf<Room>(); }
+    int ownSeat() const override { return mySeatId_; }
 
 private:
     // Room.cpp

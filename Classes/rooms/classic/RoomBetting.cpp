@@ -17,7 +17,7 @@ constexpr int kBannerZ = 9999;
 }  // namespace
 
 void Room::handler_server_next_bet_bc(Message message) {
-    setOpationSeatidId(json::getInt(message, "seatid"));
+    setOpationSeatidId(seatOf(message));
     curBet_ = json::getInt(message, "en_bet_min");
     totalBet_ = json::getMoney(message, "total_bet");
     setBet(curBet_);
@@ -87,7 +87,8 @@ void Room::onPack(int view, Message message) {
     Seat& packer = seat(view);
     packer.set("betting", 0);
     packer.set("status", STATUS_PACKED);
-    packer.set("total_board", json::getInt(message, "total_board"));
+    const auto played = json::findInt(message, "total_board");
+    if (played) packer.set("total_board", *played);
     --bettingCount_;
     setOpationState(view, tr("packed"));
     tip_.show(formatText(tr("game_has_packed"), packer.name()));
@@ -101,9 +102,10 @@ void Room::onPack(int view, Message message) {
     seeButton_->setVisible(false);
     hideMyBtn();
     lastAction_ = CLASSIC_ACTION_PACK;
-    model.totalBoard = packer.get("total_board");
+    if (played) model.totalBoard = *played;
     model.onTaskStatis(TASK_PLAY_ROUND, 1);
-    showExpAdd(loseExp_, saturatingAdd(packer.get("exp"), loseExp_));
+    if (const auto exp = json::findInt(packer.record(), "exp"))
+        showExpAdd(loseExp_, saturatingAdd(*exp, loseExp_));
     fx::vibrate();
 }
 

@@ -31,7 +31,7 @@ const char* handTextKey(int type, bool beatsItsLike) {
 void Room::handler_server_game_preready_bc(Message message) {
     resetDataAndView();
     tip_.countDown(readyTimerStamp_);
-    if (std::ranges::count(json::getInts(message, "seatids"), mySeatId_) == 0) showWaitNext();
+    if (std::ranges::count(json::getInts(message, "seatids", -1), mySeatId_) == 0) showWaitNext();
 }
 
 void Room::handler_server_game_start_bc(Message message) {
@@ -39,9 +39,9 @@ void Room::handler_server_game_start_bc(Message message) {
     hideWaitNext();
     curBet_ = json::getInt(message, "cur_bet");
     setBet(curBet_);
-    dealerSeatId_ = json::getInt(message, "dealer");
+    dealerSeatId_ = seatOf(message, "dealer");
     setZhuang();
-    crownSeatId_ = json::getInt(message, "crown_seatid");
+    crownSeatId_ = seatOf(message, "crown_seatid");
     setCrown();
     hukamCard_ = json::getInt(message, "hukam_card");
     sendHukamCard();
@@ -55,7 +55,8 @@ void Room::handler_server_game_start_bc(Message message) {
         seat(view).set("betting", 1);
         addOrFollowBetAction(view, curBet_);
         debugLog("====money:{}", json::getMoney(seat(view).record(), "money"));
-        updatePlayerMoney(view, saturatingAdd(json::getMoney(seat(view).record(), "money"), -curBet_));
+        if (const auto money = json::findMoney(seat(view).record(), "money"))
+            updatePlayerMoney(view, saturatingAdd(*money, -curBet_));
         hideCardback(view);
     }
     after(kDealDelay, [this, dealt] { sendCardAmin(dealt); });
@@ -106,18 +107,18 @@ void Room::showWonState(int view) {
 void Room::settlePlayer(Message player) {
     const int status = json::getInt(player, "status");
     if (isMine(player) && status != STATUS_PACKED) {
-        showExpAdd(status == STATUS_WON ? winExp_ : loseExp_, json::getInt(player, "exp"));
-        if (status == STATUS_WON) updatePiggy(json::getInt(player, "piggy_money"));
+        showExpAdd(status == STATUS_WON ? winExp_ : loseExp_, json::findInt(player, "exp"));
+        if (status == STATUS_WON) updatePiggy(json::findInt(player, "piggy_money"));
     }
     const auto view = viewOf(player);
     if (!view) return;
-    const int played = json::getInt(player, "total_board");
-    const int won = json::getInt(player, "total_win");
-    seat(*view).set("total_board", played);
-    seat(*view).set("total_win", won);
+    const auto played = json::findInt(player, "total_board");
+    const auto won = json::findInt(player, "total_win");
+    if (played) seat(*view).set("total_board", *played);
+    if (won) seat(*view).set("total_win", *won);
     if (view != kOwnView) return;
-    gameModel().totalBoard = played;
-    gameModel().totalWin = won;
+    json::update(gameModel().totalBoard, player, "total_board");
+    json::update(gameModel().totalWin, player, "total_win");
 }
 
 // Only a round that ended in a show names the hand.

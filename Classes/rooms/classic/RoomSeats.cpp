@@ -111,15 +111,16 @@ void Room::handler_server_table_info_uc(Message info) {
     potLimit_ = json::getInt(info, "pot_limit");
     sideshowTimerStamp_ = json::getInt(info, "sideshow_timer_stamp");
     hukamCard_ = json::getInt(info, "hukam_card");
-    dealerSeatId_ = json::getInt(info, "dealer");
-    anchorSeatId_ = mySeatId_ = json::getInt(info, "seatid");
+    dealerSeatId_ = seatOf(info, "dealer");
+    // Without a seat number the player keeps the one he has.
+    if (const auto own = json::findInt(info, "seatid")) anchorSeatId_ = mySeatId_ = *own;
     for (Message player : json::getArray(info, "players")) {
         if (const auto view = viewOf(player); view && player.isObject()) restorePlayer(*view, player);
     }
 
     curBet_ = tableCurBet_ = json::getInt(info, "cur_bet");
     if (tableState_ == TABLE_PLAYING) {
-        setOpationSeatidId(json::getInt(info, "cur_seat"));
+        setOpationSeatidId(seatOf(info, "cur_seat"));
         if (const auto acting = SwitchViewChairID(turnSeatId_); acting && hasSeen(*acting)) curBet_ *= 2;
         setHukamCard();
         setZhuang();
@@ -147,8 +148,8 @@ void Room::restorePlayer(int view, Message player) {
 }
 
 void Room::restoreOwnHand(Message player) {
-    refreshMyNode(json::getMoney(player, "money"));
-    gameModel().piggyMoney = json::getInt(player, "piggy_money");
+    refreshMyNode(json::findMoney(player, "money"));
+    json::update(gameModel().piggyMoney, player, "piggy_money");
     if (json::getInt(player, "betting") == 0) return showWaitNext();
     isPlaying_ = true;
     // A seen hand turns its first card straight to its face, with no joker picture first.

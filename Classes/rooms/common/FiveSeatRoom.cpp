@@ -45,12 +45,12 @@ std::optional<int> FiveSeatRoom::viewOfSeat(int seatId) const {
 }
 
 std::optional<int> FiveSeatRoom::viewOf(Message message, std::string_view key) const {
-    return viewOfSeat(json::getInt(message, key));
+    return viewOfSeat(seatOf(message, key));
 }
 
 std::vector<int> FiveSeatRoom::viewsOf(Message message, std::string_view key, bool keepRepeats) const {
     std::vector<int> views;
-    for (const int seatId : json::getInts(message, key)) {
+    for (const int seatId : json::getInts(message, key, -1)) {
         const auto view = viewOfSeat(seatId);
         if (view && (keepRepeats || std::ranges::find(views, *view) == views.end())) views.push_back(*view);
     }
@@ -87,19 +87,21 @@ void FiveSeatRoom::hideAllOpationTimer() {
 }
 
 void FiveSeatRoom::applyBalance(int view, Message message) {
-    updatePlayerMoney(view, json::getMoney(message, "money"));
+    updatePlayerMoney(view, json::findMoney(message, "money"));
 }
 
-void FiveSeatRoom::updatePlayerMoney(int view, std::int64_t money) {
-    seat(view).set("money", money);
+void FiveSeatRoom::updatePlayerMoney(int view, std::optional<std::int64_t> money) {
+    if (!money) return;
+    seat(view).set("money", *money);
     if (view == kOwnView) return refreshMyNode(money);
-    seat(view).showMoney(money);
+    seat(view).showMoney(*money);
 }
 
-void FiveSeatRoom::refreshMyNode(std::int64_t money) {
+void FiveSeatRoom::refreshMyNode(std::optional<std::int64_t> money) {
+    if (!money) return;
     auto& model = gameModel();
-    model.money = money;
-    myMoneyText_->setString(GameModel::moneyShowAll(money));
+    model.money = *money;
+    myMoneyText_->setString(GameModel::moneyShowAll(*money));
 }
 
 void FiveSeatRoom::onUpRiseAction(int view, Rise kind, int amount) {
@@ -164,7 +166,7 @@ void FiveSeatRoom::handler_server_other_show_bc(Message message) {
 }
 
 void FiveSeatRoom::handler_server_chat_bc(Message message) {
-    const auto view = SwitchViewChairID(json::getInt(message, "seatid"));
+    const auto view = SwitchViewChairID(seatOf(message));
     if (!view) return;
     recordChat(message, avatarOf(message));
     seat(*view).showChatView(json::getString(message, "text"));
@@ -190,7 +192,7 @@ Vec2 FiveSeatRoom::getBigFacePos(int seatId) const {
 }
 
 void FiveSeatRoom::handler_server_gifts_bc(Message message) {
-    const Vec2 from = getBigFacePos(json::getInt(message, "seatid"));
+    const Vec2 from = getBigFacePos(seatOf(message));
     // A seat named twice gets two gifts.
     for (const int target : viewsOf(message, "target_seatid", /*keepRepeats=*/true))
         showBigFaceNew(from, target, json::getInt(message, "gift_id"));

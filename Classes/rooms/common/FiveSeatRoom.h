@@ -16,6 +16,7 @@ protected:
 
     // Nothing for a seat outside the table.
     std::optional<int> viewOfSeat(int seatId) const;
+    // Nothing, too, when the message names no seat.
     std::optional<int> viewOf(Message message, std::string_view key = "seatid") const;
     // The views of an array of seats, in its order; each once unless repeats are kept.
     std::vector<int> viewsOf(Message message, std::string_view key, bool keepRepeats = false) const;
@@ -34,11 +35,12 @@ protected:
     void showMarkAt(std::string_view mark, int seatId);
     void hideAllOpationTimer();
 
-    // Books the balance that a message gives for a seat.
+    // Books the balance that a message gives for a seat, if it gives one.
     virtual void applyBalance(int view, Message message);
-    void updatePlayerMoney(int view, std::int64_t money);
+    // A seat's new balance; without one, the seat and the player keep theirs.
+    void updatePlayerMoney(int view, std::optional<std::int64_t> money);
     // The player's own balance, in the model and in the bar.
-    void refreshMyNode(std::int64_t money);
+    void refreshMyNode(std::optional<std::int64_t> money);
     void onUpRiseAction(int view, Rise kind, int amount);
 
     // The table's identity, experience and timers from its state.

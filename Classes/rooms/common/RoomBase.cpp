@@ -180,5 +180,9 @@ void RoomBase::offerRules(float delay, std::function<void()> openRules) {
 }
 
 bool RoomBase::isMine(Message player) const {
-    return json::getInt(player, "uid") == gameModel().uid;
+    return json::findInt(player, "uid") == gameModel().uid;
+}
+
+int RoomBase::seatOf(Message message, std::string_view key) {
+    return json::findInt(message, key).value_or(-1);
 }

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 
 #include "rooms/common/Effects.h"
 #include "rooms/common/RoomChatlayer.h"
@@ -41,6 +42,8 @@ public:
         room->setTag(kRoomTag);
         return engine::sceneWith(room);
     }
+    // The seat or side that the player holds, -1 while he has none.
+    virtual int ownSeat() const = 0;
 
 protected:
     using Message = const Json::Value&;
@@ -86,6 +89,8 @@ protected:
     void offerRules(float delay, std::function<void()> openRules);
 
     bool isMine(Message player) const;
+    // A seat, side or area number of a message; one that is missing or no number names none, as -1.
+    static int seatOf(Message message, std::string_view key = "seatid");
     Seat& seat(int view) { return seats_[view]; }
     const Seat& seat(int view) const { return seats_[view]; }
     std::deque<Seat>& seats() { return seats_; }
@@ -112,9 +117,10 @@ protected:
     void thankForTip(Message tip);
     void tipFollowBetAction(engine::Vec2 from, int tipMoney);
 
-    void showExpAdd(int addExp, int newExp);
+    // Nothing changes without the new total.
+    void showExpAdd(int addExp, std::optional<int> newExp);
     // Takes the piggy bank's new total, and shows the gain if there is one.
-    void updatePiggy(int total);
+    void updatePiggy(std::optional<int> total);
 
     const RoomLook look_;
     const int roomId_;

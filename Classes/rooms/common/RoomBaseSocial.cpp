@@ -120,19 +120,20 @@ void RoomBase::tipFollowBetAction(Vec2 from, int tipMoney) {
     fx::flyTip(panelTip_, from, tipButton_->position() + Vec2{55, 0}, tipMoney, look_.tip);
 }
 
-void RoomBase::showExpAdd(int addExp, int newExp) {
+void RoomBase::showExpAdd(int addExp, std::optional<int> newExp) {
+    if (!newExp) return;
     fx::showExpNote(panelTip_->child("Image_level_up_bg"), addExp);
     for (Seat& each : seats_) {
-        if (isMine(each.record())) each.set("exp", newExp);
+        if (isMine(each.record())) each.set("exp", *newExp);
     }
     auto& model = gameModel();
-    const int oldLevel = GameModel::getLevel(std::exchange(model.exp, newExp));
-    if (const int level = GameModel::getLevel(newExp); level > oldLevel) model.showLevelup(level, this);
+    const int oldLevel = GameModel::getLevel(std::exchange(model.exp, *newExp));
+    if (const int level = GameModel::getLevel(*newExp); level > oldLevel) model.showLevelup(level, this);
 }
 
-void RoomBase::updatePiggy(int total) {
+void RoomBase::updatePiggy(std::optional<int> total) {
     int& saved = gameModel().piggyMoney;
-    if (total > saved) onPiggyAction(total - std::max(std::exchange(saved, total), 0));
+    if (total && *total > saved) onPiggyAction(*total - std::max(std::exchange(saved, *total), 0));
 }
 
 void RoomBase::onPiggyAction(int amount) {

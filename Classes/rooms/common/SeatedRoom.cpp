@@ -30,15 +30,16 @@ int SeatedRoom::SwitchChairViewID(int view) const {
     return (view + anchor) % kSeatCount;
 }
 
-void SeatedRoom::takeOwnSeat(int seatId) {
-    mySeatId_ = seatId >= 0 && seatId < kSeatCount ? seatId : -1;
+void SeatedRoom::takeOwnSeat(std::optional<int> seatId) {
+    if (!seatId) return;
+    mySeatId_ = *seatId >= 0 && *seatId < kSeatCount ? *seatId : -1;
     if (isSeated()) anchorSeatId_ = mySeatId_;
     gameModel().seatId = mySeatId_;
 }
 
 void SeatedRoom::seatPlayers(Message message, bool fromTableState) {
     hideAllPlayers();
-    takeOwnSeat(json::getInt(message, "seatid"));
+    takeOwnSeat(json::findInt(message, "seatid"));
     for (Message player : json::getArray(message, "players")) {
         const auto view = viewOf(player);
         if (!view || !player.isObject()) continue;
@@ -139,7 +140,7 @@ void SeatedRoom::handler_server_standup_bc(Message message) {
     if (isMine(message)) {
         if (view) onOwnStandup(*view, message);
         mySeatId_ = -1;
-        if (view) anchorSeatId_ = json::getInt(message, "seatid");
+        if (view) anchorSeatId_ = seatOf(message);
         gameModel().seatId = -1;
         setSeatedControls(false);
         showWaitNext();

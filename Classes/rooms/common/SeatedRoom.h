@@ -13,6 +13,9 @@
 // - it extends restoreSeat() and restoreOwnSeat() with what its records carry beyond the seat;
 // - it gives the banner that tells the player to wait (showWaitNext, hideWaitNext).
 class SeatedRoom : public FiveSeatRoom {
+public:
+    int ownSeat() const override { return mySeatId_; }
+
 protected:
     explicit SeatedRoom(const RoomLook& look);
 
@@ -20,8 +23,9 @@ protected:
     // The server seat drawn at a view.
     int SwitchChairViewID(int view) const;
     // The own seat as the server reports it, -1 while standing. A seat turns the table to it; standing
-    // leaves the table as it is. Mirrored into the model, whose seat the menu reads.
-    void takeOwnSeat(int seatId);
+    // leaves the table as it is. Mirrored into the model, whose seat the menu reads. A report without
+    // a seat number leaves the player where he is.
+    void takeOwnSeat(std::optional<int> seatId);
     // Empties every view, then draws each record of the message's "players" at its view, and offers
     // the markers last. `fromTableState` tells the table state from the sit broadcast.
     void seatPlayers(Message message, bool fromTableState);

@@ -148,7 +148,7 @@ void RedBlackRoom::handler_server_stop_bet_bc(Message message) {
     tipLeft_ = kStopTipSeconds;
     startTip(tr("rb_stop_bet"));
     for (Message bet : json::elements(json::get(message, "bets"))) {
-        const auto area = areaOf(json::getInt(bet, "seatid", -1));
+        const auto area = areaOf(seatOf(bet));
         if (!area) continue;
         areaTotals_[*area] = json::getMoney(bet, "bet_money");
         setTableMoney(*area, -1, areaTotals_[*area]);
@@ -161,7 +161,7 @@ void RedBlackRoom::handler_server_active_update_bc(Message message) {
     Amounts seatGrowth{};
     for (Message entry : json::elements(json::get(message, "sides"))) {
         updatePlayerMoney(entry);
-        const auto side = sideOf(json::getInt(entry, "side_id", -1));
+        const auto side = sideOf(seatOf(entry, "side_id"));
         if (!side) continue;
         const Json::Value& amounts = json::getArray(entry, "bet_money");
         for (int area = 0; area < std::min<int>(kAreaCount, amounts.size()); ++area) {
@@ -177,7 +177,7 @@ void RedBlackRoom::handler_server_active_update_bc(Message message) {
         }
     }
     for (Message bet : json::elements(json::get(message, "bets"))) {
-        const auto area = areaOf(json::getInt(bet, "seatid", -1));
+        const auto area = areaOf(seatOf(bet));
         if (!area) continue;
         const std::int64_t total = json::getMoney(bet, "bet_money");
         setTableMoney(*area, -1, total);
@@ -192,8 +192,8 @@ void RedBlackRoom::handler_server_active_update_bc(Message message) {
 
 void RedBlackRoom::handler_server_bet_succ_uc(Message message) {
     debugLog("handler_server_bet_succ_uc");
-    const int side = json::getInt(message, "side_id", -1);
-    const std::int64_t money = json::getMoney(message, "money");
+    const int side = seatOf(message, "side_id");
+    const auto money = json::findMoney(message, "money");
     // Somebody else's bet reaches the table through the live totals.
     if (!isMine(message)) {
         if (sideOf(side)) updatePlayerMoney(side, money);
@@ -201,7 +201,7 @@ void RedBlackRoom::handler_server_bet_succ_uc(Message message) {
     }
     refreshMyNode(money);
     if (side >= 0) updatePlayerMoney(side, money);
-    const auto area = areaOf(json::getInt(message, "seatid", -1));
+    const auto area = areaOf(seatOf(message));
     if (!area) return;
     const std::int64_t bet = json::getMoney(message, "buy_bet");
     const std::int64_t ownTotal = json::getMoney(message, "buy_total_bet");

@@ -179,7 +179,7 @@ void RedBlackRoom::openInfo() {
 void RedBlackRoom::onBacklayerCallback(int code) {
     debugLog("onBacklayerCallback:{}", code);
     if (code == RB_BACK_STAND_UP) {
-        if (sideOf(json::getInt(myRecord_, "side_id"))) sendStandReq();
+        if (sideOf(seatOf(myRecord_, "side_id"))) sendStandReq();
         return;
     }
     if (code != BACK_EXIT_TO_LOBBY) return;
@@ -211,9 +211,7 @@ void RedBlackRoom::handler_server_table_info_uc(Message info) {
     if (phase_ == RB_PHASE_BETTING || phase_ == RB_PHASE_STOPPED || phase_ == RB_PHASE_SHOWDOWN) {
         startClock(json::getInt(info, "remain_timer_stamp"));
     }
-    const Json::Value& player = json::get(info, "player");
-    myRecord_ = player.isObject() ? player : json::object({{"side_id", -1}});
-    setMySide(json::getInt(myRecord_, "side_id", -1));
+    if (const Json::Value& player = json::get(info, "player"); player.isObject()) takeMyRecord(player);
 
     restoreSeats(info);
     restoreBets(info);
@@ -224,11 +222,10 @@ void RedBlackRoom::handler_server_table_info_uc(Message info) {
 
 void RedBlackRoom::restoreSeats(Message info) {
     for (Message entry : json::elements(json::get(info, "sides"))) {
-        const auto side = sideOf(json::getInt(entry, "side_id", -1));
+        const auto side = sideOf(seatOf(entry, "side_id"));
         if (isMine(entry)) {
-            myRecord_ = entry;
-            setMySide(side.value_or(-1));
-            refreshMyNode(json::getMoney(entry, "money"));
+            takeMyRecord(entry);
+            refreshMyNode(json::findMoney(entry, "money"));
         }
         if (side) seat(*side).setRecord(entry);
     }
@@ -238,7 +235,7 @@ void RedBlackRoom::restoreSeats(Message info) {
 
 void RedBlackRoom::restoreBets(Message info) {
     for (Message bet : json::elements(json::get(info, "bets"))) {
-        const auto area = areaOf(json::getInt(bet, "seatid", -1));
+        const auto area = areaOf(seatOf(bet));
         if (!area) continue;
         areaTotals_[*area] = json::getMoney(bet, "bet_money");
         if (areaTotals_[*area] >= 1) moveBetAction(kOtherSeatless, *area, -1, areaTotals_[*area]);

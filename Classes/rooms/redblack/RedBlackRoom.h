@@ -16,6 +16,7 @@ class RedBlackRoom : public RoomBase {
 public:
     RedBlackRoom();
     static engine::Scene* CreateScene() { return sceneOf<RedBlackRoom>(); }
+    int ownSeat() const override { return mySideId_; }
 
 private:
     static constexpr int kSideCount = 6;
@@ -59,11 +60,13 @@ private:
     void sendStandReq() { send(CLIENT_STANDUP_REQ); }
     void onSitChick(int side);
     void setMySide(int side);
+    // The player's own record, whose side becomes his; one without a side keeps the side he has.
+    void takeMyRecord(Message record);
     void handler_server_sit_succ_bc(Message message);
     void handler_server_stand_succ_bc(Message message);
-    void refreshMyNode(std::int64_t money);
+    void refreshMyNode(std::optional<std::int64_t> money);
     // The balance of whoever sits at the side; the player's own also goes into the bar.
-    void updatePlayerMoney(int side, std::int64_t money);
+    void updatePlayerMoney(int side, std::optional<std::int64_t> money);
     // The balance of an entry with "side_id", "uid" and "money"; an entry without a seat is the
     // player's own only when its uid is.
     void updatePlayerMoney(Message entry);

@@ -205,7 +205,7 @@ void RedBlackRoom::delayToShowEndView() {
 
 void RedBlackRoom::flyloseBet() {
     bool sounded = false;
-    for (const int number : json::getInts(endResult_, "seatid_lose")) {
+    for (const int number : json::getInts(endResult_, "seatid_lose", -1)) {
         const auto area = areaOf(number);
         if (!area) continue;
         for (auto& slot : chipSprites_) {
@@ -223,7 +223,7 @@ void RedBlackRoom::flyloseBet() {
 void RedBlackRoom::flywinBet() {
     bool sounded = false;
     const std::string mine = std::to_string(gameModel().uid);
-    for (const int number : json::getInts(endResult_, "seatid_win")) {
+    for (const int number : json::getInts(endResult_, "seatid_win", -1)) {
         const auto area = areaOf(number);
         if (!area) continue;
         const int copies = *area == RB_AREA_BONUS ? getCardTypeNum() : 1;
@@ -272,7 +272,7 @@ void RedBlackRoom::handler_server_notify_uc(Message message) {
     phase_ = RB_PHASE_END;
     if (!isMine(message)) return;
     myPrize_ = json::getMoney(message, "prize");
-    const std::int64_t money = json::getMoney(message, "money");
+    const auto money = json::findMoney(message, "money");
     refreshMyNode(money);
     setBetBtnState();
     if (mySideId_ >= 0) updatePlayerMoney(mySideId_, money);
@@ -284,6 +284,6 @@ void RedBlackRoom::handler_server_notify_uc(Message message) {
         model.onTaskStatis(TASK_WIN_ROUND, 1);
         model.onTaskStatis(TASK_WIN_CHIPS, myPrize_);
     }
-    showExpAdd(shown, json::getInt(message, "exp"));
-    updatePiggy(json::getInt(message, "piggy_money"));
+    showExpAdd(shown, json::findInt(message, "exp"));
+    updatePiggy(json::findInt(message, "piggy_money"));
 }

@@ -101,12 +101,17 @@ void RedBlackRoom::setMySide(int side) {
     gameModel().seatId = mySideId_;
 }
 
+void RedBlackRoom::takeMyRecord(Message record) {
+    myRecord_ = record;
+    if (const auto side = json::findInt(record, "side_id")) setMySide(*side);
+    myRecord_["side_id"] = mySideId_;
+}
+
 void RedBlackRoom::handler_server_sit_succ_bc(Message message) {
     debugLog("handler_server_sit_succ_bc");
-    const auto side = sideOf(json::getInt(message, "side_id", -1));
+    const auto side = sideOf(seatOf(message, "side_id"));
     if (isMine(message)) {
-        myRecord_ = message;
-        setMySide(side.value_or(-1));
+        takeMyRecord(message);
     }
     if (!side) return;
     seat(*side).setRecord(message);
@@ -115,7 +120,7 @@ void RedBlackRoom::handler_server_sit_succ_bc(Message message) {
 
 void RedBlackRoom::handler_server_stand_succ_bc(Message message) {
     debugLog("handler_server_stand_succ_bc");
-    const auto side = sideOf(json::getInt(message, "side_id", -1));
+    const auto side = sideOf(seatOf(message, "side_id"));
     if (!side) return;
     if (isMine(message)) {
         myRecord_["side_id"] = -1;
@@ -125,24 +130,26 @@ void RedBlackRoom::handler_server_stand_succ_bc(Message message) {
 }
 
 // The chips on offer follow the balance only as far as the chosen one is affordable.
-void RedBlackRoom::refreshMyNode(std::int64_t money) {
-    gameModel().money = money;
-    myMoneyText_->setString(GameModel::moneyAutoShowAll(money));
+void RedBlackRoom::refreshMyNode(std::optional<std::int64_t> money) {
+    if (!money) return;
+    gameModel().money = *money;
+    myMoneyText_->setString(GameModel::moneyAutoShowAll(*money));
     if (betIndex_ < 0) return getBets(0);
-    if (betValues_[betIndex_] > money) return getBets(1);
-    if (betValues_.back() > money) setBetBtnState();
+    if (betValues_[betIndex_] > *money) return getBets(1);
+    if (betValues_.back() > *money) setBetBtnState();
 }
 
-void RedBlackRoom::updatePlayerMoney(int side, std::int64_t money) {
+void RedBlackRoom::updatePlayerMoney(int side, std::optional<std::int64_t> money) {
+    if (!money) return;
     if (side == mySideId_) refreshMyNode(money);
     if (!sideOf(side)) return;
-    seat(side).set("money", money);
-    seat(side).showMoney(money);
+    seat(side).set("money", *money);
+    seat(side).showMoney(*money);
 }
 
 void RedBlackRoom::updatePlayerMoney(Message entry) {
-    const int side = json::getInt(entry, "side_id", -1);
-    const std::int64_t money = json::getMoney(entry, "money");
+    const int side = seatOf(entry, "side_id");
+    const auto money = json::findMoney(entry, "money");
     if (sideOf(side)) return updatePlayerMoney(side, money);
     if (isMine(entry)) refreshMyNode(money);
 }

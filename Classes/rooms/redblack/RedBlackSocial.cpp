@@ -29,7 +29,7 @@ Color colourOfSex(int sex) {
 
 void RedBlackRoom::handler_server_chat_bc(Message message) {
     recordChat(message, avatarOf(message));
-    const int side = json::getInt(message, "side_id", -1);
+    const int side = seatOf(message, "side_id");
     if (side < 0) return showChatSideView(kTextLine, message);
     if (sideOf(side)) seat(side).showChatView(json::getString(message, "text"));
 }
@@ -38,7 +38,7 @@ void RedBlackRoom::handler_server_face_bc(Message message) {
     const int face = json::getInt(message, "faceid");
     if (face < 1 || face > kFaceCount) return;
     recordChat(message, avatarOf(message), face);
-    const int side = json::getInt(message, "side_id", -1);
+    const int side = seatOf(message, "side_id");
     if (side < 0) return showChatSideView(kFaceLine, message);
     if (sideOf(side)) seat(side).showFaceView(face, look_.faceScale);
 }
@@ -100,8 +100,8 @@ Vec2 RedBlackRoom::getBigFacePos(int side, int uid) const {
 }
 
 void RedBlackRoom::handler_server_gifts_bc(Message message) {
-    const Vec2 from = getBigFacePos(json::getInt(message, "side_id", -1), json::getInt(message, "uid"));
-    for (const int target : json::getInts(message, "target_seatid")) {
+    const Vec2 from = getBigFacePos(seatOf(message, "side_id"), json::getInt(message, "uid"));
+    for (const int target : json::getInts(message, "target_seatid", -1)) {
         if (sideOf(target)) showBigFaceNew(from, target, json::getInt(message, "gift_id"));
     }
     updatePlayerMoney(message);
@@ -110,7 +110,7 @@ void RedBlackRoom::handler_server_gifts_bc(Message message) {
 void RedBlackRoom::handler_server_tip_bc(Message message) {
     thankForTip(message);
     updatePlayerMoney(message);
-    int side = json::getInt(message, "side_id", -1);
+    int side = seatOf(message, "side_id");
     if (side == -1 && !isMine(message)) side = kOtherSeatless;
     tipFollowBetAction(getMoveBetPt(side, false), json::getInt(message, "tip_money"));
 }

@@ -74,10 +74,10 @@ void TexasRoom::handler_server_next_bet_bc(Message message) {
     minRaise_ = json::getMoney(message, "min_raise");
     maxRaise_ = json::getMoney(message, "max_raise");
     if (const auto view = viewOf(message)) {
-        for (const char* key : {"bet", "all_bet", "stake"})
-            seat(*view).set(key, json::getDouble(message, key));
+        for (const char* key : {"bet", "all_bet"}) seat(*view).set(key, json::getDouble(message, key));
+        if (json::findMoney(message, "stake")) seat(*view).set("stake", json::getDouble(message, "stake"));
     }
-    setOpationSeatidId(json::getInt(message, "seatid"));
+    setOpationSeatidId(seatOf(message));
     if (!isMyTurn()) return;
     Sound::playEffect("Sound/turn.mp3");
     fx::vibrate();
@@ -192,11 +192,11 @@ void TexasRoom::handler_server_bet_succ_bc(Message message) {
     const auto view = viewOf(message);
     if (!view) return;
     Seat& acting = seat(*view);
-    updatePlayerMoney(*view, json::getMoney(message, "money"), json::getMoney(message, "stake"));
+    updatePlayerMoney(*view, json::findMoney(message, "money"), json::findMoney(message, "stake"));
     acting.set("seat_status", json::getInt(message, "seat_status"));
     acting.set("bet", json::getDouble(message, "bet"));
     acting.set("all_bet", json::getDouble(message, "all_bet"));
-    const bool own = view == kOwnView && json::getInt(message, "seatid") == mySeatId_ && isSeated();
+    const bool own = view == kOwnView && seatOf(message) == mySeatId_ && isSeated();
     if (own) {
         raiseNodeShowHide(false);
         setGameEnBtn(true, BUSY_NONE);
@@ -235,22 +235,24 @@ void TexasRoom::handler_server_bet_succ_bc(Message message) {
 
 void TexasRoom::onFold(int view, Message message) {
     Seat& folder = seat(view);
-    const bool own = view == kOwnView && json::getInt(message, "seatid") == mySeatId_ && isSeated();
+    const bool own = view == kOwnView && seatOf(message) == mySeatId_ && isSeated();
     folder.set("betting", 0);
     folder.set("status", 1);
     setOpationState(view, tr("poker_fold"), false);
     tip_.show(formatText(tr("poker_player_folded"), folder.name()));
     Sound::playEffect("Sound/pack.mp3");
-    if (turnSeatId_ == mySeatId_ && json::getInt(message, "seatid") == mySeatId_) hideAllOpationTimer();
+    if (turnSeatId_ == mySeatId_ && seatOf(message) == mySeatId_) hideAllOpationTimer();
     --bettingCount_;
-    folder.set("total_board", json::getInt(message, "total_board"));
+    const auto played = json::findInt(message, "total_board");
+    if (played) folder.set("total_board", *played);
     if (!own) return;
     auto& model = gameModel();
     hideMyBtn();
     model.onTaskStatis(TASK_PLAY_ROUND, 1);
-    showExpAdd(loseExp_, saturatingAdd(folder.get("exp"), loseExp_));
+    if (const auto exp = json::findInt(folder.record(), "exp"))
+        showExpAdd(loseExp_, saturatingAdd(*exp, loseExp_));
     fx::vibrate();
-    model.totalBoard = folder.get("total_board");
+    if (played) model.totalBoard = *played;
 }
 
 void TexasRoom::handler_server_bet_err_uc(Message message) {

@@ -79,5 +79,5 @@ std::string TexasRoom::nameOfLeaver(Message logout) const {
 }
 
 void TexasRoom::applyBalance(int view, Message message) {
-    updatePlayerMoney(view, json::getMoney(message, "money"), json::getMoney(message, "stake"));
+    updatePlayerMoney(view, json::findMoney(message, "money"), json::findMoney(message, "stake"));
 }

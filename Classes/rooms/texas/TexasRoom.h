@@ -37,8 +37,8 @@ private:
     void onPlayerSitChick(int view) override;
     void onBuylayerCallback(int view, std::int64_t amount);
     void handler_server_table_info_uc(Message info);
-    void refreshMyNode(std::int64_t money, std::int64_t stake);
-    void updatePlayerMoney(int view, std::int64_t money, std::int64_t stake);
+    void refreshMyNode(std::optional<std::int64_t> money, std::optional<std::int64_t> stake);
+    void updatePlayerMoney(int view, std::optional<std::int64_t> money, std::optional<std::int64_t> stake);
     // What the server last counted as still in the hand.
     int countBetting() const;
 

@@ -105,7 +105,7 @@ void TexasRoom::hideWaitNext() {
 void TexasRoom::handler_server_game_preready_bc(Message message) {
     resetDataAndView();
     tip_.countDown(readyTimerStamp_);
-    const std::vector<int> playing = json::getInts(message, "seatids");
+    const std::vector<int> playing = json::getInts(message, "seatids", -1);
     if (isSeated() && std::ranges::find(playing, mySeatId_) != playing.end()) return hideWaitNext();
     showWaitNext();
 }
@@ -113,17 +113,17 @@ void TexasRoom::handler_server_game_preready_bc(Message message) {
 void TexasRoom::handler_server_game_start_bc(Message message) {
     tableState_ = TABLE_PLAYING;
     hideWaitNext();
-    dealerSeatId_ = json::getInt(message, "dealer");
+    dealerSeatId_ = seatOf(message, "dealer");
     setZhuang();
-    crownSeatId_ = json::getInt(message, "crown_seatid");
+    crownSeatId_ = seatOf(message, "crown_seatid");
     setCrown();
     totalBet_ = json::getMoney(message, "total_bet");
     tip_.show(tr("poker_deal_cards"), 2);
 
-    roundSeatIds_ = json::getInts(message, "seatids");
+    roundSeatIds_ = json::getInts(message, "seatids", -1);
     bettingCount_ = static_cast<int>(roundSeatIds_.size());
-    const int smallSeat = json::getInt(message, "small_seatid");
-    const int bigSeat = json::getInt(message, "big_seatid");
+    const int smallSeat = seatOf(message, "small_seatid");
+    const int bigSeat = seatOf(message, "big_seatid");
     std::vector<int> views;
     for (const int seatId : roundSeatIds_) {
         const auto view = viewOfSeat(seatId);
@@ -133,8 +133,10 @@ void TexasRoom::handler_server_game_start_bc(Message message) {
         dealt.set("betting", 1);
         if (seatId != smallSeat && seatId != bigSeat) continue;
         const std::int64_t blind = seatId == smallSeat ? smallBlind_ : bigBlind_;
-        const std::int64_t money = saturatingSub(json::getMoney(dealt.record(), "money"), blind);
-        const std::int64_t stake = saturatingSub(json::getMoney(dealt.record(), "stake"), blind);
+        auto money = json::findMoney(dealt.record(), "money");
+        auto stake = json::findMoney(dealt.record(), "stake");
+        if (money) *money = saturatingSub(*money, blind);
+        if (stake) *stake = saturatingSub(*stake, blind);
         setOpationState(*view, tr(seatId == smallSeat ? "poker_small_blind" : "poker_big_blind"), false);
         updatePlayerMoney(*view, money, stake);
         addOrFollowBetAction(*view, blind);
@@ -300,15 +302,16 @@ void TexasRoom::delayToShowPot(int potIndex) {
             showPlayerCards(*view, json::get(entry, "holes"), json::getInt(entry, "card_type"),
                             json::getInt(entry, "win"));
         if (inHand && json::getInt(entry, "win") == 1) {
-            if (json::getMoney(entry, "stake") > json::getMoney(seat(*view).record(), "stake"))
-                updatePlayerMoney(*view, json::getMoney(entry, "money"), json::getMoney(entry, "stake"));
+            const auto stake = json::findMoney(entry, "stake");
+            if (stake && *stake > json::getMoney(seat(*view).record(), "stake"))
+                updatePlayerMoney(*view, json::findMoney(entry, "money"), stake);
             if (!allFolded) {
                 seat(*view).set("holes", json::get(entry, "holes"));
                 showBestFiveCards(*view, json::get(entry, "best_five_cards"));
             }
             const std::int64_t bonus = json::getMoney(entry, "pot_bonus");
             showWonState(*view, bonus);
-            if (view == kOwnView && isSeated() && json::getInt(entry, "seatid") == mySeatId_) {
+            if (view == kOwnView && isSeated() && seatOf(entry) == mySeatId_) {
                 Sound::playEffect("Sound/winner.mp3");
                 gameModel().onTaskStatis(TASK_WIN_CHIPS, bonus);
                 fx::vibrate();
@@ -418,24 +421,25 @@ void TexasRoom::delayToShowInfo() {
     for (Message player : json::getArray(gameEndData_, "players")) {
         const auto view = viewOf(player);
         if (!view) continue;
-        updatePlayerMoney(*view, json::getMoney(player, "money"), json::getMoney(player, "stake"));
+        updatePlayerMoney(*view, json::findMoney(player, "money"), json::findMoney(player, "stake"));
         Seat& settled = seat(*view);
         const bool folded = settled.get("status") == 1;
-        settled.set("total_board", json::getInt(player, "total_board"));
-        settled.set("total_win", json::getInt(player, "total_win"));
-        if (view == kOwnView && isSeated()) {
-            model.totalBoard = json::getInt(player, "total_board");
-            model.totalWin = json::getInt(player, "total_win");
+        for (const char* key : {"total_board", "total_win"}) {
+            if (const auto count = json::findInt(player, key)) settled.set(key, *count);
         }
-        if (view != kOwnView || !isSeated() || json::getInt(player, "seatid") != mySeatId_) continue;
+        if (view == kOwnView && isSeated()) {
+            json::update(model.totalBoard, player, "total_board");
+            json::update(model.totalWin, player, "total_win");
+        }
+        if (view != kOwnView || !isSeated() || seatOf(player) != mySeatId_) continue;
         const bool won = json::getInt(player, "win") == 1;
         if (won) {
-            updatePiggy(json::getInt(player, "piggy_money"));
+            updatePiggy(json::findInt(player, "piggy_money"));
             model.onTaskStatis(TASK_WIN_ROUND, 1);
         }
         // A folded hand was counted, and its experience shown, when it folded.
         if (folded) continue;
-        showExpAdd(won ? winExp_ : loseExp_, json::getInt(player, "exp"));
+        showExpAdd(won ? winExp_ : loseExp_, json::findInt(player, "exp"));
         model.onTaskStatis(TASK_PLAY_ROUND, 1);
     }
 }

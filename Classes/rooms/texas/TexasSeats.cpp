@@ -65,8 +65,8 @@ void TexasRoom::hideOther(int view) {
 }
 
 void TexasRoom::restoreOwnSeat(Message player, bool fromTableState) {
-    refreshMyNode(json::getMoney(player, "money"), json::getMoney(player, "stake"));
-    if (fromTableState) gameModel().piggyMoney = json::getInt(player, "piggy_money");
+    refreshMyNode(json::findMoney(player, "money"), json::findMoney(player, "stake"));
+    if (fromTableState) json::update(gameModel().piggyMoney, player, "piggy_money");
     SeatedRoom::restoreOwnSeat(player, fromTableState);
     if (fromTableState && tableState_ == TABLE_PLAYING && json::getInt(player, "betting") == 1)
         showMyseeCards(json::get(player, "holes"));
@@ -79,15 +79,15 @@ void TexasRoom::restoreSeat(int view, Message player, bool fromTableState) {
 }
 
 void TexasRoom::onSeatsChanged(Message sit) {
-    dealerSeatId_ = json::getInt(sit, "dealer");
+    dealerSeatId_ = seatOf(sit, "dealer");
     setZhuang();
     // Drawing the seats anew has turned the own cards face down.
     restoreOwnFaces();
-    if (tableState_ == TABLE_PLAYING) setOpationSeatidId(json::getInt(sit, "cur_seat"));
+    if (tableState_ == TABLE_PLAYING) setOpationSeatidId(seatOf(sit, "cur_seat"));
 }
 
 void TexasRoom::onOwnStandup(int view, Message standup) {
-    updatePlayerMoney(view, json::getMoney(standup, "money"), json::getMoney(standup, "stake"));
+    updatePlayerMoney(view, json::findMoney(standup, "money"), json::findMoney(standup, "stake"));
 }
 
 // The buy-in divides by the big blind, so a seat waits for the table's limits.
@@ -127,7 +127,7 @@ void TexasRoom::handler_server_table_info_uc(Message info) {
     seatPlayers(info, true);
     // Counted from the records, so that the meter is right after a reconnect too.
     bettingCount_ = tableState_ == TABLE_PLAYING ? countBetting() : 0;
-    dealerSeatId_ = json::getInt(info, "dealer");
+    dealerSeatId_ = seatOf(info, "dealer");
     setZhuang();
     totalBet_ = json::getMoney(info, "total_bet");
     setBetTotal(totalBet_);
@@ -146,7 +146,7 @@ void TexasRoom::handler_server_table_info_uc(Message info) {
             image->after(kCommunityTurnStep * index, [image, card] { onCardActionCallBack(image, card); });
         }
     }
-    setOpationSeatidId(json::getInt(info, "cur_seat"));
+    setOpationSeatidId(seatOf(info, "cur_seat"));
 }
 
 int TexasRoom::countBetting() const {
@@ -154,14 +154,15 @@ int TexasRoom::countBetting() const {
         std::ranges::count_if(seats(), [](const Seat& each) { return !each.isEmpty() && each.isBetting(); }));
 }
 
-void TexasRoom::refreshMyNode(std::int64_t money, std::int64_t stake) {
-    gameModel().money = money;
-    myMoneyText_->setString(GameModel::moneyShowAll(stake));
+void TexasRoom::refreshMyNode(std::optional<std::int64_t> money, std::optional<std::int64_t> stake) {
+    if (money) gameModel().money = *money;
+    if (stake) myMoneyText_->setString(GameModel::moneyShowAll(*stake));
 }
 
-void TexasRoom::updatePlayerMoney(int view, std::int64_t money, std::int64_t stake) {
-    seat(view).set("money", static_cast<double>(money));
-    seat(view).set("stake", static_cast<double>(stake));
+void TexasRoom::updatePlayerMoney(int view, std::optional<std::int64_t> money,
+                                  std::optional<std::int64_t> stake) {
+    if (money) seat(view).set("money", static_cast<double>(*money));
+    if (stake) seat(view).set("stake", static_cast<double>(*stake));
     if (view == kOwnView && isSeated()) return refreshMyNode(money, stake);
-    seat(view).showMoney(stake);
+    if (stake) seat(view).showMoney(*stake);
 }

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <optional>
 
 #include "app/GameModel.h"
 #include "net/CCTcpClient.h"
 #include "rooms/andarbahar/AbarRoom.h"
+#include "rooms/andarbahar/AbarRules.h"
 #include "support/FakeApi.h"
 #include "support/ScriptedServer.h"
 #include "support/Stage.h"
@@ -88,6 +90,22 @@ Json::Value tableInfo(int ownSeat, Json::Value players, Json::Value more = json:
                                      {"players", players}});
     for (const std::string& key : more.getMemberNames()) info[key] = more[key];
     return info;
+}
+
+// What a message may carry where a number belongs: nothing at all, or a value of another type.
+const std::optional<Json::Value> kNoNumbers[] = {std::nullopt,     Json::Value(),  json::array(),
+                                                 Json::Value("x"), json::object(), Json::Value(true)};
+
+Json::Value with(Json::Value message, std::initializer_list<const char*> keys,
+                 const std::optional<Json::Value>& value) {
+    for (const char* key : keys) {
+        if (value) {
+            message[key] = *value;
+        } else {
+            message.removeMember(key);
+        }
+    }
+    return message;
 }
 
 class AbarRoomTest : public testing::Test {
@@ -232,6 +250,39 @@ TEST_F(AbarRoomTest, ASeatOutsideTheTableHasNoView) {
     push(json::object({{"cmd", 4020}, {"seatid", -1}, {"money", 99}}));
     push(betReport(-1, 2004));
     EXPECT_EQ(model.money, 5000);
+}
+
+// Without a seat number nobody is seated or given the turn at seat 0, and without an amount the player at
+// seat 0 keeps his chips and counters.
+TEST_F(AbarRoomTest, ASeatOrAmountThatIsNoNumberChangesNoSeatOrBalance) {
+    for (const auto& bent : kNoNumbers) {
+        push(with(tableInfo(-1, list({player(kOther, 2)})), {"seatid"}, bent));
+        EXPECT_EQ(model.seatId, -1);
+        EXPECT_TRUE(offersSit(0));
+    }
+    push(tableInfo(0, list({player(kMe, 0), player(kOther, 2)}), json::object({{"state", 1}})));
+    model.exp = 500;
+    model.totalBoard = 12;
+    for (const auto& bent : kNoNumbers) {
+        push(json::object({{"cmd", 4015}, {"seatids", list({bent.value_or(Json::Value())})}}));
+        EXPECT_TRUE(stage.isShown("Image_wait_next")) << "the player is not in the round";
+        push(with(betReport(2, ABAR_ACTION_FOLD, json::object({{"money", 1}})), {"seatid"}, bent));
+        push(with(betReport(0, ABAR_ACTION_CHECK), {"money"}, bent));
+        push(json::object({{"cmd", SERVER_SECOND_ROUND_BC},
+                           {"hole_cards", list({})},
+                           {"seatids", list({bent.value_or(Json::Value())})}}),
+             2);
+        EXPECT_FALSE(stage.isShown("Button_bahar")) << "not the player's turn";
+        Json::Value own = with(player(kMe, 0, json::object({{"andar_bet", 200}, {"andar_win_bet", 200}})),
+                               {"money", "exp", "total_board"}, bent);
+        push(json::object(
+                 {{"cmd", 4014}, {"hole_cards", list({})}, {"card_type", 2}, {"players", list({own})}}),
+             5);
+        EXPECT_EQ(model.money, 5000);
+        EXPECT_EQ(model.exp, 500);
+        EXPECT_EQ(model.totalBoard, 12);
+        EXPECT_EQ(model.seatId, 0);
+    }
 }
 
 // The winner's balance lands seconds later; by then the view may show the player himself.

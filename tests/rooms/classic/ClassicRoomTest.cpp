@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <limits>
+#include <optional>
 
 #include "Utils/Format.h"
 #include "app/GameModel.h"
@@ -75,6 +76,23 @@ Json::Value message(int cmd, Json::Value keys = json::object()) {
     return keys;
 }
 
+// What a message may carry where a number belongs: nothing at all, or a value of another type.
+const std::optional<Json::Value> kNoNumbers[] = {std::nullopt,     Json::Value(),  json::array(),
+                                                 Json::Value("x"), json::object(), Json::Value(true)};
+
+Json::Value with(Json::Value keys, const char* key, const std::optional<Json::Value>& value) {
+    if (value) {
+        keys[key] = *value;
+    } else {
+        keys.removeMember(key);
+    }
+    return keys;
+}
+
+std::string describe(const std::optional<Json::Value>& value) {
+    return value ? value->toStyledString() : "left out";
+}
+
 // A classic table with the room's own game connection to a server that the test scripts.
 class ClassicRoomTest : public testing::Test {
 protected:
@@ -140,6 +158,7 @@ protected:
             fmt::format("FileNode_0/Image_frame/Node_card/Image_card{}", index));
     }
     engine::Slider* meter() const { return stage.find<engine::Slider>("Slider_meter"); }
+    std::string myMoney() const { return stage.text("Image_my_money_bg/Text_money"); }
 
     static constexpr int kMySeat = 2;
 
@@ -194,6 +213,67 @@ TEST_F(ClassicRoomTest, SeatsOutsideTheTableChangeNothing) {
         EXPECT_EQ(model.money, 10000) << seat;
         EXPECT_EQ(model.totalBoard, playedBefore) << seat;
         EXPECT_EQ(model.totalWin, 3) << seat;
+    }
+}
+
+// A seat that is no number is no seat, not seat 0, and a balance that is no number is no balance: the
+// player at seat 0 keeps his chips, counters and turn.
+TEST_F(ClassicRoomTest, ASeatOrBalanceThatIsNoNumberChangesNothing) {
+    enter();
+    sitDown(json::array({player(0, kMe, "Me"), player(3, kAnn, "Ann")}), json::object({{"seatid", 0}}));
+    model.exp = 500;
+    model.totalBoard = 12;
+    model.piggyMoney = 40;
+    for (const auto& bent : kNoNumbers) {
+        SCOPED_TRACE(describe(bent));
+        push(message(kPreready, json::object({{"seatids", json::array({bent.value_or(Json::Value())})}})));
+        EXPECT_TRUE(stage.isShown("Image_wait_next")) << "the player is not in the round";
+        const auto at = [&](int cmd, Json::Value keys) {
+            return message(cmd, with(std::move(keys), "seatid", bent));
+        };
+        const auto paying = [&](int cmd, Json::Value keys) {
+            return message(cmd, with(std::move(keys), "money", bent));
+        };
+        Json::Value ownResult = with(json::object({{"uid", kMe}, {"seatid", 0}, {"status", 3}}), "exp", bent);
+        ownResult = with(with(std::move(ownResult), "total_board", bent), "piggy_money", bent);
+        push({message(kGameStart, json::object({{"seatids", json::array({bent.value_or(Json::Value())})},
+                                                {"cur_bet", kBoot}})),
+              at(kNextBet, json::object({{"en_bet_min", kBoot}})),
+              at(kBetDone, json::object({{"action", kChaal}, {"call_bet", kBoot}, {"money", 1}})),
+              at(kGifts, json::object({{"gift_id", 1}, {"target_seatid", seats({3})}, {"money", 1}})),
+              at(4022, json::object({{"uid", kAnn}, {"tip_money", 10}, {"money", 1}})),
+              at(kSeatInfo, json::object({{"money", 5}, {"type", 1}, {"value", 9}})),
+              paying(kBetDone, json::object({{"seatid", 0}, {"action", kChaal}, {"call_bet", kBoot}})),
+              paying(kGifts, json::object({{"seatid", 0}, {"gift_id", 1}, {"target_seatid", seats({3})}})),
+              paying(4022, json::object({{"seatid", 0}, {"uid", kMe}, {"tip_money", 10}})),
+              paying(4027, json::object({{"flop_type", HAND_PAIR}, {"flop_state", 0}})),
+              paying(kGameEnd, json::object({{"seatid", 0}, {"players", json::array({ownResult})}}))});
+        EXPECT_FALSE(stage.isShown("Button_Blind")) << "not the player's turn";
+        stage.wait(3);
+        EXPECT_EQ(model.money, 10000);
+        EXPECT_EQ(myMoney(), GameModel::moneyShowAll(10000));
+        EXPECT_EQ(model.exp, 500);
+        EXPECT_EQ(model.totalBoard, 12);
+        EXPECT_EQ(model.piggyMoney, 40);
+        EXPECT_EQ(nameAt(0), "Me");
+    }
+}
+
+// A table state without the own seat or balance keeps those the player has.
+TEST_F(ClassicRoomTest, ATableInfoWithoutTheOwnSeatOrBalanceKeepsThem) {
+    enter();
+    sitDownWithAnnAndBob();
+    for (const auto& bent : kNoNumbers) {
+        SCOPED_TRACE(describe(bent));
+        push(message(
+            kTableInfo,
+            with(json::object({{"boot_amount", kBoot},
+                               {"players", json::array({with(player(kMySeat, kMe, "Me"), "money", bent),
+                                                        player(0, 30, "Cleo"), player(3, kAnn, "Ann")})}}),
+                 "seatid", bent)));
+        EXPECT_EQ(nameAt(0), "Me");
+        EXPECT_EQ(nameAt(1), "Ann");
+        EXPECT_EQ(model.money, 10000);
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "app/GameModel.h"
 #include "net/CCTcpClient.h"
 #include "rooms/common/SeatedPopups.h"
@@ -49,6 +51,19 @@ Json::Value sit(int ownSeat, std::initializer_list<Json::Value> players) {
     Json::Value list = json::array();
     for (const Json::Value& each : players) list.append(each);
     return json::object({{"cmd", 4080}, {"seatid", ownSeat}, {"players", list}});
+}
+
+// What a message may carry where a number belongs: nothing at all, or a value of another type.
+const std::optional<Json::Value> kNoNumbers[] = {std::nullopt,     Json::Value(),  json::array(),
+                                                 Json::Value("x"), json::object(), Json::Value(true)};
+
+Json::Value withSeat(Json::Value message, const std::optional<Json::Value>& seat) {
+    if (seat) {
+        message["seatid"] = *seat;
+    } else {
+        message.removeMember("seatid");
+    }
+    return message;
 }
 
 class SeatedRoomTest : public testing::Test {
@@ -108,6 +123,24 @@ TEST_F(SeatedRoomTest, TheTableTurnsToTheOwnSeatAndStaysWhenThePlayerStands) {
     push(sit(1, {player(20, 4), player(kMe, 1)}));
     EXPECT_EQ(room->viewOfSeat(1), 0);
     EXPECT_EQ(room->viewOfSeat(4), 3);
+}
+
+// A sit broadcast without a usable own seat number leaves the player where he is, standing or seated.
+TEST_F(SeatedRoomTest, ASitBroadcastWithoutAnOwnSeatNumberLeavesThePlayerWhereHeIs) {
+    push(sit(-1, {player(20, 1)}));
+    for (const auto& bent : kNoNumbers) {
+        push(withSeat(sit(-1, {player(20, 1)}), bent));
+        EXPECT_FALSE(room->isSeated());
+        EXPECT_EQ(model.seatId, -1);
+        EXPECT_TRUE(offersSit(0));
+    }
+    push(sit(3, {player(kMe, 3), player(20, 1)}));
+    for (const auto& bent : kNoNumbers) {
+        push(withSeat(sit(3, {player(kMe, 3), player(20, 1)}), bent));
+        EXPECT_EQ(model.seatId, 3);
+        EXPECT_EQ(room->viewOfSeat(3), 0);
+        EXPECT_EQ(stage.text("FileNode_3/Text_name"), "Player20");
+    }
 }
 
 TEST_F(SeatedRoomTest, TheSeatMappingGoesBothWays) {

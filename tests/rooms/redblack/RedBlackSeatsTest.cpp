@@ -1,10 +1,27 @@
 #include <limits>
+#include <optional>
 
 #include "RedBlackTest.h"
 #include "lobby/GameHall.h"
 #include "rooms/redblack/RBRoomPopups.h"
 
 namespace {
+
+// What a message may carry where a number belongs: nothing at all, or a value of another type.
+const std::optional<Json::Value> kNoNumbers[] = {std::nullopt,     Json::Value(),  json::array(),
+                                                 Json::Value("x"), json::object(), Json::Value(true)};
+
+Json::Value with(Json::Value message, std::initializer_list<const char*> keys,
+                 const std::optional<Json::Value>& value) {
+    for (const char* key : keys) {
+        if (value) {
+            message[key] = *value;
+        } else {
+            message.removeMember(key);
+        }
+    }
+    return message;
+}
 
 class RedBlackSeats : public RedBlackTest {
 protected:
@@ -134,6 +151,37 @@ TEST_F(RedBlackSeats, StakesLeftOnTheTableAtTheTopOfTheRangeDoNotOverflow) {
     push(stood(2, 40));
     EXPECT_FALSE(seatShows(1, "Image_frame"));
     EXPECT_FALSE(seatShows(2, "Image_frame"));
+}
+
+// A side that is no number is no side, not 1 or 0, and a balance that is no number is none; a table state
+// or a sit without the own side leaves the player where he is.
+TEST_F(RedBlackSeats, ASideOrBalanceThatIsNoNumberChangesNoSeatOrBalance) {
+    enter(tableInfo(RB_PHASE_BETTING, json::array({seated(1, kMe, 50'000), seated(0, kOther)}), 1));
+    ASSERT_EQ(model.seatId, 1);
+    model.exp = 500;
+    for (const auto& bent : kNoNumbers) {
+        SCOPED_TRACE(bent ? bent->toStyledString() : "left out");
+        Json::Value info = tableInfo(RB_PHASE_BETTING,
+                                     json::array({with(seated(1, kMe), {"money"}, bent), seated(0, kOther)}));
+        info["player"] = with(json::object({{"uid", kMe}}), {"side_id"}, bent);
+        push(info);
+        push(with(sat(1, kMe), {"side_id", "money"}, bent));
+        push(with(json::object({{"cmd", RB_SERVER_GIFTS_BC}, {"uid", kOther}, {"money", 1}, {"gift_id", 2}}),
+                  {"side_id"}, bent));
+        push(with(json::object({{"cmd", RB_SERVER_TIP_BC}, {"uid", kOther}, {"money", 1}, {"tip_money", 10}}),
+                  {"side_id"}, bent));
+        push(with(confirmation(RB_AREA_RED, 100, 100, 100, 0, 1), {"money"}, bent));
+        push(with(json::object({{"cmd", RB_SERVER_NOTIFY_UC}, {"uid", kMe}, {"prize", 0}}), {"money", "exp"},
+                  bent));
+        EXPECT_EQ(model.seatId, 1);
+        EXPECT_EQ(model.money, 50'000);
+        EXPECT_EQ(ownMoney(), "₹50,000");
+        EXPECT_EQ(model.exp, 500);
+    }
+    server.clear();
+    openMenu();
+    stage.tap("Button_standup");
+    EXPECT_EQ(server.received(CLIENT_STANDUP_REQ).size(), 1U) << "still seated";
 }
 
 TEST_F(RedBlackSeats, AnEntryWithoutASeatIsTheOwnOnlyByItsUid) {

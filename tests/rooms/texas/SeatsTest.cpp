@@ -1,11 +1,30 @@
+#include <optional>
+
 #include "TexasFixture.h"
 #include "app/MultiLanguage.h"
 #include "engine/widgets/Slider.h"
 #include "rooms/texas/TexasPopups.h"
+#include "rooms/texas/TexasRules.h"
 
 namespace {
 
 class SeatsTest : public TexasFixture {};
+
+// What a message may carry where a number belongs: nothing at all, or a value of another type.
+const std::optional<Json::Value> kNoNumbers[] = {std::nullopt,     Json::Value(),  json::array(),
+                                                 Json::Value("x"), json::object(), Json::Value(true)};
+
+Json::Value with(Json::Value message, std::initializer_list<const char*> keys,
+                 const std::optional<Json::Value>& value) {
+    for (const char* key : keys) {
+        if (value) {
+            message[key] = *value;
+        } else {
+            message.removeMember(key);
+        }
+    }
+    return message;
+}
 
 TEST_F(SeatsTest, ASeatTapWaitsForTheTableAndThenBuysIn) {
     stage.tap("FileNode_2/Image_sit");
@@ -74,6 +93,34 @@ TEST_F(SeatsTest, AStandingPlayerNeverHasTheTurn) {
     push(tableInfo(-1, {player(20, 1, 2000, 1)}, 1));
     push(json::object({{"cmd", 4010}, {"seatid", -1}, {"min_bet", 100}, {"stake", 5000}}));
     EXPECT_FALSE(shown("Image_botton"));
+}
+
+// Without a seat number a standing player stays standing, and nobody at seat 0 pays a blind; without an
+// amount the seated player keeps his chips and stake.
+TEST_F(SeatsTest, ASeatOrAmountThatIsNoNumberSeatsNobodyAndPaysNothing) {
+    for (const auto& bent : kNoNumbers) {
+        push(with(tableInfo(-1, {player(20, 1)}), {"seatid"}, bent));
+        EXPECT_EQ(model.seatId, -1);
+        EXPECT_TRUE(shown("FileNode_0/Image_sit"));
+    }
+    push(sit(0, {player(kMe, 0), player(20, 1)}));
+    ASSERT_EQ(model.money, 50000);
+    for (const auto& bent : kNoNumbers) {
+        push(with(sit(0, {player(kMe, 0), player(20, 1)}), {"seatid"}, bent));
+        push(with(json::object({{"cmd", 4009}, {"dealer", 1}, {"seatids", json::array({0, 1})}}),
+                  {"small_seatid", "big_seatid"}, bent));
+        push(with(
+            json::object({{"cmd", 4011}, {"seatid", 0}, {"action", TEXAS_ACTION_CALL}, {"call_bet", 100}}),
+            {"money", "stake"}, bent));
+        EXPECT_EQ(model.seatId, 0);
+        EXPECT_EQ(model.money, 50000);
+        EXPECT_EQ(text("Image_my_money_bg/Text_money"), GameModel::moneyShowAll(2000));
+        push(with(
+            json::object({{"cmd", 4010}, {"seatid", 0}, {"min_bet", 300}, {"min_raise", 400}, {"bet", 100}}),
+            {"stake"}, bent));
+        EXPECT_EQ(text("Button_call/Text_2"), GameModel::moneyAutoShowAll(200))
+            << "the stake covers the call";
+    }
 }
 
 TEST_F(SeatsTest, StandingUpKeepsTheTableTurned) {
