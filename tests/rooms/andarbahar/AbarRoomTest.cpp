@@ -8,6 +8,7 @@
 #include "rooms/andarbahar/AbarRoom.h"
 #include "rooms/andarbahar/AbarRules.h"
 #include "support/FakeApi.h"
+#include "support/NoNumbers.h"
 #include "support/ScriptedServer.h"
 #include "support/Stage.h"
 
@@ -90,22 +91,6 @@ Json::Value tableInfo(int ownSeat, Json::Value players, Json::Value more = json:
                                      {"players", players}});
     for (const std::string& key : more.getMemberNames()) info[key] = more[key];
     return info;
-}
-
-// What a message may carry where a number belongs: nothing at all, or a value of another type.
-const std::optional<Json::Value> kNoNumbers[] = {std::nullopt,     Json::Value(),  json::array(),
-                                                 Json::Value("x"), json::object(), Json::Value(true)};
-
-Json::Value with(Json::Value message, std::initializer_list<const char*> keys,
-                 const std::optional<Json::Value>& value) {
-    for (const char* key : keys) {
-        if (value) {
-            message[key] = *value;
-        } else {
-            message.removeMember(key);
-        }
-    }
-    return message;
 }
 
 class AbarRoomTest : public testing::Test {

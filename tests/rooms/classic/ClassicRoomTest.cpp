@@ -18,6 +18,7 @@
 #include "social/UserInfo.h"
 #include "support/BridgeRecorder.h"
 #include "support/FakeApi.h"
+#include "support/NoNumbers.h"
 #include "support/ScriptedServer.h"
 #include "support/Stage.h"
 
@@ -74,23 +75,6 @@ Json::Value seats(std::initializer_list<int> ids) {
 Json::Value message(int cmd, Json::Value keys = json::object()) {
     keys["cmd"] = cmd;
     return keys;
-}
-
-// What a message may carry where a number belongs: nothing at all, or a value of another type.
-const std::optional<Json::Value> kNoNumbers[] = {std::nullopt,     Json::Value(),  json::array(),
-                                                 Json::Value("x"), json::object(), Json::Value(true)};
-
-Json::Value with(Json::Value keys, const char* key, const std::optional<Json::Value>& value) {
-    if (value) {
-        keys[key] = *value;
-    } else {
-        keys.removeMember(key);
-    }
-    return keys;
-}
-
-std::string describe(const std::optional<Json::Value>& value) {
-    return value ? value->toStyledString() : "left out";
 }
 
 // A classic table with the room's own game connection to a server that the test scripts.

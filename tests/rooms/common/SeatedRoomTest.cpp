@@ -8,6 +8,7 @@
 #include "rooms/common/SeatedRoom.h"
 #include "support/BridgeRecorder.h"
 #include "support/FakeApi.h"
+#include "support/NoNumbers.h"
 #include "support/ScriptedServer.h"
 #include "support/Stage.h"
 
@@ -51,19 +52,6 @@ Json::Value sit(int ownSeat, std::initializer_list<Json::Value> players) {
     Json::Value list = json::array();
     for (const Json::Value& each : players) list.append(each);
     return json::object({{"cmd", 4080}, {"seatid", ownSeat}, {"players", list}});
-}
-
-// What a message may carry where a number belongs: nothing at all, or a value of another type.
-const std::optional<Json::Value> kNoNumbers[] = {std::nullopt,     Json::Value(),  json::array(),
-                                                 Json::Value("x"), json::object(), Json::Value(true)};
-
-Json::Value withSeat(Json::Value message, const std::optional<Json::Value>& seat) {
-    if (seat) {
-        message["seatid"] = *seat;
-    } else {
-        message.removeMember("seatid");
-    }
-    return message;
 }
 
 class SeatedRoomTest : public testing::Test {
@@ -129,14 +117,14 @@ TEST_F(SeatedRoomTest, TheTableTurnsToTheOwnSeatAndStaysWhenThePlayerStands) {
 TEST_F(SeatedRoomTest, ASitBroadcastWithoutAnOwnSeatNumberLeavesThePlayerWhereHeIs) {
     push(sit(-1, {player(20, 1)}));
     for (const auto& bent : kNoNumbers) {
-        push(withSeat(sit(-1, {player(20, 1)}), bent));
+        push(with(sit(-1, {player(20, 1)}), "seatid", bent));
         EXPECT_FALSE(room->isSeated());
         EXPECT_EQ(model.seatId, -1);
         EXPECT_TRUE(offersSit(0));
     }
     push(sit(3, {player(kMe, 3), player(20, 1)}));
     for (const auto& bent : kNoNumbers) {
-        push(withSeat(sit(3, {player(kMe, 3), player(20, 1)}), bent));
+        push(with(sit(3, {player(kMe, 3), player(20, 1)}), "seatid", bent));
         EXPECT_EQ(model.seatId, 3);
         EXPECT_EQ(room->viewOfSeat(3), 0);
         EXPECT_EQ(stage.text("FileNode_3/Text_name"), "Player20");

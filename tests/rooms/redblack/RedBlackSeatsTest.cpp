@@ -4,24 +4,9 @@
 #include "RedBlackTest.h"
 #include "lobby/GameHall.h"
 #include "rooms/redblack/RBRoomPopups.h"
+#include "support/NoNumbers.h"
 
 namespace {
-
-// What a message may carry where a number belongs: nothing at all, or a value of another type.
-const std::optional<Json::Value> kNoNumbers[] = {std::nullopt,     Json::Value(),  json::array(),
-                                                 Json::Value("x"), json::object(), Json::Value(true)};
-
-Json::Value with(Json::Value message, std::initializer_list<const char*> keys,
-                 const std::optional<Json::Value>& value) {
-    for (const char* key : keys) {
-        if (value) {
-            message[key] = *value;
-        } else {
-            message.removeMember(key);
-        }
-    }
-    return message;
-}
 
 class RedBlackSeats : public RedBlackTest {
 protected:

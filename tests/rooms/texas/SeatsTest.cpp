@@ -5,26 +5,11 @@
 #include "engine/widgets/Slider.h"
 #include "rooms/texas/TexasPopups.h"
 #include "rooms/texas/TexasRules.h"
+#include "support/NoNumbers.h"
 
 namespace {
 
 class SeatsTest : public TexasFixture {};
-
-// What a message may carry where a number belongs: nothing at all, or a value of another type.
-const std::optional<Json::Value> kNoNumbers[] = {std::nullopt,     Json::Value(),  json::array(),
-                                                 Json::Value("x"), json::object(), Json::Value(true)};
-
-Json::Value with(Json::Value message, std::initializer_list<const char*> keys,
-                 const std::optional<Json::Value>& value) {
-    for (const char* key : keys) {
-        if (value) {
-            message[key] = *value;
-        } else {
-            message.removeMember(key);
-        }
-    }
-    return message;
-}
 
 TEST_F(SeatsTest, ASeatTapWaitsForTheTableAndThenBuysIn) {
     stage.tap("FileNode_2/Image_sit");
