@@ -30,13 +30,6 @@ int fromEnvironment(const char* name, int fallback) {
     return static_cast<int>(std::strtol(text, nullptr, 10));
 }
 
-std::string compact(const Json::Value& value) {
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    builder["emitUTF8"] = true;
-    return Json::writeString(builder, value);
-}
-
 // A practice server without sockets, with one signed-in guest and the connections it opens.
 struct Recording {
     explicit Recording(std::uint32_t seed) : world(seed, kNoon) {
@@ -105,6 +98,13 @@ Json::Value tableRequest(std::mt19937& random) {
 }
 
 }  // namespace
+
+std::string compact(const Json::Value& value) {
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    builder["emitUTF8"] = true;
+    return Json::writeString(builder, value);
+}
 
 std::uint32_t seed() {
     return static_cast<std::uint32_t>(fromEnvironment("PLK_HOSTILE_SEED", kSeed));

@@ -12,6 +12,9 @@
 // Every run is seeded, and a failure names its seed.
 namespace hostile {
 
+// A value as the servers write it: on one line, UTF-8 as it is.
+std::string compact(const Json::Value& value);
+
 // PLK_HOSTILE_SEED, or a fixed seed.
 std::uint32_t seed();
 // How many messages each target gets: PLK_HOSTILE_MESSAGES, or a few thousand.

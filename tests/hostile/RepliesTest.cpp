@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <json/writer.h>
 
 #include <functional>
 #include <set>
@@ -82,9 +81,7 @@ protected:
     // The real answer with the members of its result retyped.
     static std::string retype(hostile::Mutator& mutator, Json::Value answer) {
         if (answer.isMember("resultMap")) answer["resultMap"] = mutator.retype(answer["resultMap"]);
-        Json::StreamWriterBuilder builder;
-        builder["indentation"] = "";
-        return Json::writeString(builder, answer);
+        return hostile::compact(answer);
     }
 
     // Answers each request that is held, and those that the answers lead to; gives how many.

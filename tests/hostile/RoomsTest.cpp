@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <json/writer.h>
 
 #include <set>
 
@@ -144,12 +143,6 @@ TEST_P(HostileRoomTest, AFrameThatDoesNotParseChangesNothing) {
     EXPECT_TRUE(stage.showsText("still here")) << "a good frame after bad ones";
 }
 
-std::string compact(const Json::Value& value) {
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    return Json::writeString(builder, value);
-}
-
 // The recorded table state with the player himself at seat or side 0, where a bent message that read a
 // seat or an amount as 0 would reach his own balance.
 Json::Value seatedAtZero(const std::vector<Json::Value>& recorded, int gameId, std::int64_t money) {
@@ -225,7 +218,7 @@ TEST_P(HostileRoomTest, RetypedMembersLeaveBalancesAndTheSeatAlone) {
     for (int sent = 0; sent < messages && !HasFatalFailure(); ++sent) {
         if (!inRoom()) rest();
         const std::string text =
-            compact(mutator.retype(recorded[static_cast<size_t>(sent) % recorded.size()]));
+            hostile::compact(mutator.retype(recorded[static_cast<size_t>(sent) % recorded.size()]));
         send(text);
         stage.wait(0.1f);
         if (inRoom()) unchanged(text);
