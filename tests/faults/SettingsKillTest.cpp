@@ -33,12 +33,22 @@ void setAll(std::string_view generation) {
     }
 }
 
-// Old and new alternate for as long as the child lives.
-[[noreturn]] void flushForever() {
+// Old and new alternate for as long as the child lives; a byte down the pipe tells of each flush done.
+[[noreturn]] void flushForever(int done) {
     for (int round = 0;; ++round) {
         setAll(round % 2 == 0 ? "new" : "old");
         settings::flush();
+        const char byte = 1;
+        if (::write(done, &byte, 1) != 1) ::_exit(1);
     }
+}
+
+// How long one round of the child takes on this machine, as it is loaded now.
+std::chrono::microseconds roundTime() {
+    const auto start = std::chrono::steady_clock::now();
+    setAll("old");
+    settings::flush();
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
 }
 
 // The drafts of the settings file that the folder holds.
@@ -62,19 +72,31 @@ std::string generationOnFile() {
 }
 
 TEST(SettingsKill, AKillInTheMiddleOfAFlushLeavesTheOldOrTheNewSettings) {
-    setAll("old");
-    settings::flush();
+    const std::chrono::microseconds round = roundTime();
     const std::filesystem::path damaged = engine::files::writablePath() + "settings.xml.damaged";
 
+    // Each kill waits for none, one or two flushes of the child to be done, then lands at a moment of
+    // the round that follows, however slow the machine.
     std::mt19937 random(11);
-    std::uniform_int_distribution<int> delay(0, 4000);
+    std::uniform_int_distribution<int> flushesDone(0, 2);
+    std::uniform_real_distribution<double> intoTheRound(0, 1);
     std::set<std::string> seen;
     for (int kill = 0; kill < 150; ++kill) {
+        int pipe[2];
+        ASSERT_EQ(::pipe(pipe), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
-        if (child == 0) flushForever();
-        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        if (child == 0) {
+            ::close(pipe[0]);
+            flushForever(pipe[1]);
+        }
+        ::close(pipe[1]);
+        char byte = 0;
+        for (int done = flushesDone(random); done > 0 && ::read(pipe[0], &byte, 1) == 1; --done) {
+        }
+        std::this_thread::sleep_for(round * intoTheRound(random));
         ::kill(child, SIGKILL);
+        ::close(pipe[0]);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status));
