@@ -87,9 +87,15 @@ void GameModel::sendPurchaseReport() {
         purchaseReports_.pop_front();
         if (!purchaseReports_.empty()) sendPurchaseReport();
     };
-    api::post(action, report, {.networkToast = true, .addsVer = false, .onFinished = sendNext},
-              [this, action](const Json::Value& totals) {
-                  if (action == kBillingAction) onGoogleBillingResponse(totals);
+    // Only the billing report is answered with the totals; the consume report reads nothing back.
+    const bool billing = action == kBillingAction;
+    api::post(action, report,
+              {.networkToast = true,
+               .addsVer = false,
+               .result = billing ? api::Result::Object : api::Result::Any,
+               .onFinished = sendNext},
+              [this, billing](const Json::Value& totals) {
+                  if (billing) onGoogleBillingResponse(totals);
               });
 }
 

@@ -36,10 +36,12 @@ void RegisterLayer::close() {
 void RegisterLayer::registerCallback() {
     const auto entries = checkedEntries(confirmation_);
     if (!entries) return;
+    // What was sent is stored even when the answer carries nothing back.
     api::post("Register", requestFor(*entries),
               {.owner = this,
                .spinner = true,
                .networkToast = true,
+               .result = api::Result::Any,
                .apply = std::bind_front(onRegisterResponse, *entries)},
               [this](const Json::Value&) { reportSuccess(); });
 }

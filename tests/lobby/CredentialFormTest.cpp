@@ -129,7 +129,7 @@ TEST_F(CredentialFormTest, RegistrationIsStoredAsSentThoughTheFormIsClosedAndThe
     submit({"asha", "abc123", "abc123"});
     stage.pressBack();
     stage.wait(1);
-    server.answer("Register");
+    server.answerRaw("Register", R"({"ret": 0, "status": 200})");
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(stored(Utils::kGuestSlot), "asha:abc123");
     EXPECT_EQ(stored(Utils::kAccountSlot), "asha:abc123");
