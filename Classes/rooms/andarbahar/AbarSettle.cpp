@@ -88,11 +88,7 @@ void AbarRoom::delayToShowEndView() {
     if (lost) after(delay, [] { Sound::playEffect("Sound/chips_jiggle.mp3"); });
 
     for (Message player : json::getArray(result, "players")) {
-        if (const auto view = viewOf(player)) {
-            for (const char* key : {"total_board", "total_win"}) {
-                if (const auto count = json::findInt(player, key)) seat(*view).set(key, *count);
-            }
-        }
+        if (const auto view = viewOf(player)) seat(*view).takeCounts(player);
         if (isMine(player)) bookOwnRound(player);
     }
 }
@@ -100,8 +96,7 @@ void AbarRoom::delayToShowEndView() {
 // The net counts the winning side's own stake back in, as the table reports it.
 void AbarRoom::bookOwnRound(Message player) {
     auto& model = gameModel();
-    json::update(model.totalBoard, player, "total_board");
-    json::update(model.totalWin, player, "total_win");
+    takeOwnCounts(player);
     const Stakes stakes(player);
     const std::int64_t bahar = saturatingAdd(stakes.baharBet, stakes.baharWin);
     const std::int64_t andar = saturatingAdd(stakes.andarBet, stakes.andarWin);

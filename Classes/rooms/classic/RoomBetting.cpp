@@ -87,8 +87,7 @@ void Room::onPack(int view, Message message) {
     Seat& packer = seat(view);
     packer.set("betting", 0);
     packer.set("status", STATUS_PACKED);
-    const auto played = json::findInt(message, "total_board");
-    if (played) packer.set("total_board", *played);
+    packer.takeCounts(message);
     --bettingCount_;
     setOpationState(view, tr("packed"));
     tip_.show(formatText(tr("game_has_packed"), packer.name()));
@@ -102,7 +101,7 @@ void Room::onPack(int view, Message message) {
     seeButton_->setVisible(false);
     hideMyBtn();
     lastAction_ = CLASSIC_ACTION_PACK;
-    if (played) model.totalBoard = *played;
+    takeOwnCounts(message);
     model.onTaskStatis(TASK_PLAY_ROUND, 1);
     if (const auto exp = json::findInt(packer.record(), "exp"))
         showExpAdd(loseExp_, saturatingAdd(*exp, loseExp_));

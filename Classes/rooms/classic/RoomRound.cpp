@@ -112,13 +112,8 @@ void Room::settlePlayer(Message player) {
     }
     const auto view = viewOf(player);
     if (!view) return;
-    const auto played = json::findInt(player, "total_board");
-    const auto won = json::findInt(player, "total_win");
-    if (played) seat(*view).set("total_board", *played);
-    if (won) seat(*view).set("total_win", *won);
-    if (view != kOwnView) return;
-    json::update(gameModel().totalBoard, player, "total_board");
-    json::update(gameModel().totalWin, player, "total_win");
+    seat(*view).takeCounts(player);
+    if (view == kOwnView) takeOwnCounts(player);
 }
 
 // Only a round that ended in a show names the hand.

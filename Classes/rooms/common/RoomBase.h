@@ -119,6 +119,8 @@ protected:
 
     // Nothing changes without the new total.
     void showExpAdd(int addExp, std::optional<int> newExp);
+    // The player's own boards played and won, as the seat's takeCounts takes them.
+    static void takeOwnCounts(Message player);
     // Takes the piggy bank's new total, and shows the gain if there is one.
     void updatePiggy(std::optional<int> total);
 

@@ -131,6 +131,11 @@ void RoomBase::showExpAdd(int addExp, std::optional<int> newExp) {
     if (const int level = GameModel::getLevel(*newExp); level > oldLevel) model.showLevelup(level, this);
 }
 
+void RoomBase::takeOwnCounts(Message player) {
+    json::update(gameModel().totalBoard, player, "total_board");
+    json::update(gameModel().totalWin, player, "total_win");
+}
+
 void RoomBase::updatePiggy(std::optional<int> total) {
     int& saved = gameModel().piggyMoney;
     if (total && *total > saved) onPiggyAction(*total - std::max(std::exchange(saved, *total), 0));

@@ -29,6 +29,12 @@ void Seat::clearRecord() {
     record_ = json::object({{"uid", -1}});
 }
 
+void Seat::takeCounts(const Json::Value& message) {
+    for (const char* key : {"total_board", "total_win"}) {
+        if (const auto count = json::findInt(message, key)) set(key, *count);
+    }
+}
+
 std::string Seat::name() const {
     return Utils::parseName(kNameWidth, json::getString(record_, "name"));
 }

@@ -20,6 +20,8 @@ public:
     void clearRecord();
     int get(std::string_view key) const { return json::getInt(record_, key); }
     void set(const char* key, Json::Value value) { record_[key] = std::move(value); }
+    // The boards played and won that a message counts; one that it leaves out stays.
+    void takeCounts(const Json::Value& message);
 
     int uid() const { return get("uid"); }
     bool isEmpty() const { return uid() == -1; }

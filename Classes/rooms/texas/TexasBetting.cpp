@@ -75,7 +75,8 @@ void TexasRoom::handler_server_next_bet_bc(Message message) {
     maxRaise_ = json::getMoney(message, "max_raise");
     if (const auto view = viewOf(message)) {
         for (const char* key : {"bet", "all_bet"}) seat(*view).set(key, json::getDouble(message, key));
-        if (json::findMoney(message, "stake")) seat(*view).set("stake", json::getDouble(message, "stake"));
+        if (const auto stake = json::findMoney(message, "stake"))
+            seat(*view).set("stake", static_cast<double>(*stake));
     }
     setOpationSeatidId(seatOf(message));
     if (!isMyTurn()) return;
@@ -243,8 +244,7 @@ void TexasRoom::onFold(int view, Message message) {
     Sound::playEffect("Sound/pack.mp3");
     if (turnSeatId_ == mySeatId_ && seatOf(message) == mySeatId_) hideAllOpationTimer();
     --bettingCount_;
-    const auto played = json::findInt(message, "total_board");
-    if (played) folder.set("total_board", *played);
+    folder.takeCounts(message);
     if (!own) return;
     auto& model = gameModel();
     hideMyBtn();
@@ -252,7 +252,7 @@ void TexasRoom::onFold(int view, Message message) {
     if (const auto exp = json::findInt(folder.record(), "exp"))
         showExpAdd(loseExp_, saturatingAdd(*exp, loseExp_));
     fx::vibrate();
-    if (played) model.totalBoard = *played;
+    takeOwnCounts(message);
 }
 
 void TexasRoom::handler_server_bet_err_uc(Message message) {

@@ -424,13 +424,8 @@ void TexasRoom::delayToShowInfo() {
         updatePlayerMoney(*view, json::findMoney(player, "money"), json::findMoney(player, "stake"));
         Seat& settled = seat(*view);
         const bool folded = settled.get("status") == 1;
-        for (const char* key : {"total_board", "total_win"}) {
-            if (const auto count = json::findInt(player, key)) settled.set(key, *count);
-        }
-        if (view == kOwnView && isSeated()) {
-            json::update(model.totalBoard, player, "total_board");
-            json::update(model.totalWin, player, "total_win");
-        }
+        settled.takeCounts(player);
+        if (view == kOwnView && isSeated()) takeOwnCounts(player);
         if (view != kOwnView || !isSeated() || seatOf(player) != mySeatId_) continue;
         const bool won = json::getInt(player, "win") == 1;
         if (won) {
