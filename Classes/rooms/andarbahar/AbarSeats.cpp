@@ -39,9 +39,13 @@ void AbarRoom::showPlayer(int view) {
     offerMarkers();
 }
 
+// A seated player's chat bubble stays through a new round; only an empty seat loses it.
 void AbarRoom::hideOther(int view) {
     Seat& cleared = seat(view);
+    Node* bubble = cleared.node()->descendant("Image_chat_bg");
+    const bool talking = bubble->isVisible();
     cleared.hideMarks();
+    bubble->setVisible(talking && !cleared.isEmpty());
     for (const int side : {ABAR_SIDE_BAHAR, ABAR_SIDE_ANDAR}) {
         betLabel(view, side)->child<Label>("Text_bet")->setString("");
         if (cleared.isEmpty()) betLabel(view, side)->setVisible(false);
@@ -69,10 +73,11 @@ void AbarRoom::onPlayerSitChick(int view) {
 
 void AbarRoom::handler_server_table_info_uc(Message info) {
     resetDataAndView();
-    minimumChips_ = json::getInt(info, "min_money");
-    minimumBet_ = json::getInt(info, "minimum_bet");
-    maximumBet_ = json::getInt(info, "maximun_bet");
-    maximumPayout_ = json::getInt(info, "maximun_payout");
+    // A limit that the state leaves out stays as the server last gave it.
+    json::update(minimumChips_, info, "min_money");
+    json::update(minimumBet_, info, "minimum_bet");
+    json::update(maximumBet_, info, "maximun_bet");
+    json::update(maximumPayout_, info, "maximun_payout");
     resetStakes();
     readTableInfo(info);
     zid_ = json::getInt(info, "zid");

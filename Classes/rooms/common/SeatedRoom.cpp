@@ -3,6 +3,7 @@
 #include "Utils/Format.h"
 #include "app/GameModel.h"
 #include "app/MultiLanguage.h"
+#include "app/Sound.h"
 #include "platform/PlatformHelper.h"
 #include "rooms/common/SeatedPopups.h"
 
@@ -21,7 +22,8 @@ SeatedRoom::SeatedRoom(const RoomLook& look)
         node->child<Widget>("Image_sit")->onClick([this, view] { onPlayerSitChick(view); });
         if (auto* text = node->findChild<Label>("Image_sit/Text_sit_here")) text->setString(tr("sit_here"));
     }
-    setSeatedControls(false);
+    // The room opens with chat and tip on offer, though a standing player's taps on them do nothing.
+    setSeatedControls(true);
     gameModel().seatId = -1;
 }
 
@@ -99,6 +101,16 @@ void SeatedRoom::showPlayer(int view) {
 void SeatedRoom::hideOther(int view) {
     FiveSeatRoom::hideOther(view);
     offerMarkers();
+}
+
+void SeatedRoom::onPlayerNodeChick(int view) {
+    Sound::playChickEffect();
+    FiveSeatRoom::onPlayerNodeChick(view);
+}
+
+void SeatedRoom::onPlayerNullChick(int view) {
+    Sound::playChickEffect();
+    FiveSeatRoom::onPlayerNullChick(view);
 }
 
 void SeatedRoom::openChipsLess() {
