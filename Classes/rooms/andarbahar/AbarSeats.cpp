@@ -1,6 +1,5 @@
 #include "app/GameModel.h"
 #include "app/MultiLanguage.h"
-#include "app/Sound.h"
 #include "rooms/andarbahar/AbarRoom.h"
 
 using namespace engine;
@@ -65,7 +64,6 @@ void AbarRoom::updateSeatMoney(int view, std::optional<std::int64_t> money) {
 }
 
 void AbarRoom::onPlayerSitChick(int view) {
-    Sound::playChickEffect();
     const std::int64_t chips = gameModel().money;
     if (chips < minimumChips_ || chips < minimumBet_) return openChipsLess();
     sendSitReq(SwitchChairViewID(view));

@@ -19,7 +19,10 @@ SeatedRoom::SeatedRoom(const RoomLook& look)
     acknowledge({SERVER_SIT_ERR, SERVER_STANDUP_ERR});
     for (int view = 0; view < kSeatCount; ++view) {
         Node* node = seat(view).node();
-        node->child<Widget>("Image_sit")->onClick([this, view] { onPlayerSitChick(view); });
+        node->child<Widget>("Image_sit")->onClick([this, view] {
+            Sound::playChickEffect();
+            onPlayerSitChick(view);
+        });
         if (auto* text = node->findChild<Label>("Image_sit/Text_sit_here")) text->setString(tr("sit_here"));
     }
     // The room opens with chat and tip on offer, though a standing player's taps on them do nothing.

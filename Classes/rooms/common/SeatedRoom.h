@@ -47,7 +47,7 @@ protected:
     void showPlayer(int view) override;
     void hideOther(int view) override;
 
-    // Every tap on a seat clicks, the frame's and the invitation's as well as the sit marker's.
+    // Every tap on a seat clicks first: the frame, the invitation and the sit marker.
     void onPlayerNodeChick(int view) override;
     void onPlayerNullChick(int view) override;
     // A tap on the sit marker of a view.

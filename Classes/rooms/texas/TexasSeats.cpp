@@ -3,7 +3,6 @@
 #include "app/DebugLog.h"
 #include "app/GameModel.h"
 #include "app/MultiLanguage.h"
-#include "app/Sound.h"
 #include "rooms/texas/TexasPopups.h"
 #include "rooms/texas/TexasRoom.h"
 
@@ -98,7 +97,6 @@ void TexasRoom::onOwnStandup(int view, Message standup) {
 
 // The buy-in divides by the big blind, so a seat waits for the table's limits.
 void TexasRoom::onPlayerSitChick(int view) {
-    Sound::playChickEffect();
     debugLog("onPlayerNodeChick:{} {}", view, "Image_sit");
     if (!hasTableInfo_) return;
     if (gameModel().money < smallBuyin_) return openChipsLess();
