@@ -75,7 +75,8 @@ void TexasRoom::restoreOwnSeat(Message player, bool fromTableState) {
 // buttons and the blinds, which read them from the record.
 void TexasRoom::restoreSeat(int view, Message player, bool fromTableState) {
     if (isMine(player)) {
-        if (!json::findMoney(player, "money")) seat(view).set("money", static_cast<double>(gameModel().money));
+        if (!json::findMoney(player, "money"))
+            seat(view).set("money", static_cast<double>(gameModel().money));
         if (!json::findMoney(player, "stake")) seat(view).set("stake", static_cast<double>(myStake_));
     }
     if (const char* key = statusKey(json::getInt(player, "seat_status")))

@@ -116,7 +116,8 @@ TEST_F(SeatsTest, AStateWithoutItsLimitsKeepsTheLastOnes) {
                   {"pot_limit", "small_blind", "big_blind", "small_buyin", "big_buyin"}, bent));
         stage.tap("FileNode_2/Image_sit");
         stage.wait(1);
-        EXPECT_EQ(text("Text_blind"), GameModel::moneyAutoShowAll(50) + "/" + GameModel::moneyAutoShowAll(100))
+        EXPECT_EQ(text("Text_blind"),
+                  GameModel::moneyAutoShowAll(50) + "/" + GameModel::moneyAutoShowAll(100))
             << describe(bent);
         EXPECT_EQ(text("Text_stake"), GameModel::moneyAutoShowAll(7500)) << describe(bent);
         TexasBuylayer::stopBuylayer();
@@ -135,7 +136,8 @@ TEST_F(SeatsTest, AnOwnRecordWithoutChipsKeepsThem) {
         EXPECT_EQ(text("FileNode_0/Image_betbg/Text_money"), GameModel::moneyAutoShowAll(2500))
             << describe(bent);
     }
-    push(json::object({{"cmd", 4009}, {"small_seatid", 0}, {"big_seatid", 1}, {"seatids", json::array({0, 1})}}));
+    push(json::object(
+        {{"cmd", 4009}, {"small_seatid", 0}, {"big_seatid", 1}, {"seatids", json::array({0, 1})}}));
     EXPECT_EQ(model.money, 49950);
     EXPECT_EQ(text("Image_my_money_bg/Text_money"), GameModel::moneyShowAll(2450));
 }
