@@ -196,8 +196,10 @@ void AbarRoom::handler_server_bet_succ_bc(Message message) {
     const bool isOwn = view == kOwnView && seatId == mySeatId_;
     updateSeatMoney(*view, json::findMoney(message, "money"));
     better.set("seat_status", json::getInt(message, "seat_status"));
-    better.set("bahar_bet", json::getDouble(message, "bahar_bet"));
-    better.set("andar_bet", json::getDouble(message, "andar_bet"));
+    // A side's total that the message leaves out stays on its label.
+    for (const char* side : {"bahar_bet", "andar_bet"}) {
+        if (const auto total = json::findMoney(message, side)) better.set(side, static_cast<double>(*total));
+    }
     if (isOwn) setGameEnBtn(true, 0);
 
     const std::string name = Utils::parseName(kNameWidth, json::getString(better.record(), "name"));

@@ -1,6 +1,5 @@
 #include "app/GameModel.h"
 #include "app/MultiLanguage.h"
-#include "app/Sound.h"
 #include "rooms/andarbahar/AbarRoom.h"
 
 using namespace engine;
@@ -39,9 +38,13 @@ void AbarRoom::showPlayer(int view) {
     offerMarkers();
 }
 
+// A seated player's chat bubble stays through a new round; only an empty seat loses it.
 void AbarRoom::hideOther(int view) {
     Seat& cleared = seat(view);
+    Node* bubble = cleared.node()->descendant("Image_chat_bg");
+    const bool talking = bubble->isVisible();
     cleared.hideMarks();
+    bubble->setVisible(talking && !cleared.isEmpty());
     for (const int side : {ABAR_SIDE_BAHAR, ABAR_SIDE_ANDAR}) {
         betLabel(view, side)->child<Label>("Text_bet")->setString("");
         if (cleared.isEmpty()) betLabel(view, side)->setVisible(false);
@@ -61,7 +64,6 @@ void AbarRoom::updateSeatMoney(int view, std::optional<std::int64_t> money) {
 }
 
 void AbarRoom::onPlayerSitChick(int view) {
-    Sound::playChickEffect();
     const std::int64_t chips = gameModel().money;
     if (chips < minimumChips_ || chips < minimumBet_) return openChipsLess();
     sendSitReq(SwitchChairViewID(view));
@@ -69,10 +71,11 @@ void AbarRoom::onPlayerSitChick(int view) {
 
 void AbarRoom::handler_server_table_info_uc(Message info) {
     resetDataAndView();
-    minimumChips_ = json::getInt(info, "min_money");
-    minimumBet_ = json::getInt(info, "minimum_bet");
-    maximumBet_ = json::getInt(info, "maximun_bet");
-    maximumPayout_ = json::getInt(info, "maximun_payout");
+    // A limit that the state leaves out stays as the server last gave it.
+    json::update(minimumChips_, info, "min_money");
+    json::update(minimumBet_, info, "minimum_bet");
+    json::update(maximumBet_, info, "maximun_bet");
+    json::update(maximumPayout_, info, "maximun_payout");
     resetStakes();
     readTableInfo(info);
     zid_ = json::getInt(info, "zid");

@@ -3,6 +3,7 @@
 #include "Utils/Format.h"
 #include "app/GameModel.h"
 #include "app/MultiLanguage.h"
+#include "app/Sound.h"
 #include "platform/PlatformHelper.h"
 #include "rooms/common/SeatedPopups.h"
 
@@ -18,10 +19,14 @@ SeatedRoom::SeatedRoom(const RoomLook& look)
     acknowledge({SERVER_SIT_ERR, SERVER_STANDUP_ERR});
     for (int view = 0; view < kSeatCount; ++view) {
         Node* node = seat(view).node();
-        node->child<Widget>("Image_sit")->onClick([this, view] { onPlayerSitChick(view); });
+        node->child<Widget>("Image_sit")->onClick([this, view] {
+            Sound::playChickEffect();
+            onPlayerSitChick(view);
+        });
         if (auto* text = node->findChild<Label>("Image_sit/Text_sit_here")) text->setString(tr("sit_here"));
     }
-    setSeatedControls(false);
+    // The room opens with chat and tip on offer, though a standing player's taps on them do nothing.
+    setSeatedControls(true);
     gameModel().seatId = -1;
 }
 
@@ -99,6 +104,16 @@ void SeatedRoom::showPlayer(int view) {
 void SeatedRoom::hideOther(int view) {
     FiveSeatRoom::hideOther(view);
     offerMarkers();
+}
+
+void SeatedRoom::onPlayerNodeChick(int view) {
+    Sound::playChickEffect();
+    FiveSeatRoom::onPlayerNodeChick(view);
+}
+
+void SeatedRoom::onPlayerNullChick(int view) {
+    Sound::playChickEffect();
+    FiveSeatRoom::onPlayerNullChick(view);
 }
 
 void SeatedRoom::openChipsLess() {

@@ -47,6 +47,9 @@ protected:
     void showPlayer(int view) override;
     void hideOther(int view) override;
 
+    // Every tap on a seat clicks first: the frame, the invitation and the sit marker.
+    void onPlayerNodeChick(int view) override;
+    void onPlayerNullChick(int view) override;
     // A tap on the sit marker of a view.
     virtual void onPlayerSitChick(int view) = 0;
     // The not-enough-chips dialog, whose switch-table choice asks for another table.

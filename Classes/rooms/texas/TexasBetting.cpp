@@ -69,10 +69,11 @@ void TexasRoom::initBetButtons() {
 }
 
 void TexasRoom::handler_server_next_bet_bc(Message message) {
-    totalBet_ = json::getMoney(message, "total_bet");
-    minBet_ = json::getMoney(message, "min_bet");
-    minRaise_ = json::getMoney(message, "min_raise");
-    maxRaise_ = json::getMoney(message, "max_raise");
+    // A limit that the turn leaves out stays as the server last gave it.
+    json::update(totalBet_, message, "total_bet");
+    json::update(minBet_, message, "min_bet");
+    json::update(minRaise_, message, "min_raise");
+    json::update(maxRaise_, message, "max_raise");
     if (const auto view = viewOf(message)) {
         for (const char* key : {"bet", "all_bet"}) seat(*view).set(key, json::getDouble(message, key));
         if (const auto stake = json::findMoney(message, "stake"))
@@ -189,7 +190,7 @@ void TexasRoom::raiseNodeShowHide(bool show) {
 }
 
 void TexasRoom::handler_server_bet_succ_bc(Message message) {
-    totalBet_ = json::getMoney(message, "total_bet");
+    json::update(totalBet_, message, "total_bet");
     const auto view = viewOf(message);
     if (!view) return;
     Seat& acting = seat(*view);

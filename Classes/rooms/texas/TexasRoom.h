@@ -129,6 +129,7 @@ private:
     int bettingCount_ = 0;
     std::int64_t raiseBet_ = 0;
     std::int64_t totalBet_ = 0;
+    std::int64_t myStake_ = 0;  // the own chips on the table, as the bar shows them
     std::vector<int> roundSeatIds_;
     Json::Value communityCards_ = Json::arrayValue;
     Json::Value gameEndData_;

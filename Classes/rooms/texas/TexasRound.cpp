@@ -117,7 +117,7 @@ void TexasRoom::handler_server_game_start_bc(Message message) {
     setZhuang();
     crownSeatId_ = seatOf(message, "crown_seatid");
     setCrown();
-    totalBet_ = json::getMoney(message, "total_bet");
+    totalBet_ = json::getMoney(message, "total_bet");  // a new hand's pot owes nothing to the last
     tip_.show(tr("poker_deal_cards"), 2);
 
     roundSeatIds_ = json::getInts(message, "seatids", -1);
@@ -270,7 +270,7 @@ void TexasRoom::showHandStrengthMeter() {
 void TexasRoom::handler_server_game_end_bc(Message message) {
     tableState_ = TABLE_ENDED;
     hideAllOpationTimer();
-    totalBet_ = json::getMoney(message, "total_bet");
+    json::update(totalBet_, message, "total_bet");
     gameEndData_ = message;
     after(kEndViewDelay, [this] { delayToShowEndView(); });
     tip_.show(tr("poker_showdown"));

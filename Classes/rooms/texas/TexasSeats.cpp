@@ -3,7 +3,6 @@
 #include "app/DebugLog.h"
 #include "app/GameModel.h"
 #include "app/MultiLanguage.h"
-#include "app/Sound.h"
 #include "rooms/texas/TexasPopups.h"
 #include "rooms/texas/TexasRoom.h"
 
@@ -72,7 +71,14 @@ void TexasRoom::restoreOwnSeat(Message player, bool fromTableState) {
         showMyseeCards(json::get(player, "holes"));
 }
 
+// An own record that leaves the balance or the stake out keeps what the player had, for the frame, the
+// buttons and the blinds, which read them from the record.
 void TexasRoom::restoreSeat(int view, Message player, bool fromTableState) {
+    if (isMine(player)) {
+        if (!json::findMoney(player, "money"))
+            seat(view).set("money", static_cast<double>(gameModel().money));
+        if (!json::findMoney(player, "stake")) seat(view).set("stake", static_cast<double>(myStake_));
+    }
     if (const char* key = statusKey(json::getInt(player, "seat_status")))
         setOpationState(view, tr(key), true);
     SeatedRoom::restoreSeat(view, player, fromTableState);
@@ -92,7 +98,6 @@ void TexasRoom::onOwnStandup(int view, Message standup) {
 
 // The buy-in divides by the big blind, so a seat waits for the table's limits.
 void TexasRoom::onPlayerSitChick(int view) {
-    Sound::playChickEffect();
     debugLog("onPlayerNodeChick:{} {}", view, "Image_sit");
     if (!hasTableInfo_) return;
     if (gameModel().money < smallBuyin_) return openChipsLess();
@@ -114,22 +119,23 @@ void TexasRoom::onBuylayerCallback(int view, std::int64_t amount) {
 void TexasRoom::handler_server_table_info_uc(Message info) {
     resetDataAndView();
     readTableInfo(info);
-    potLimit_ = json::getInt(info, "pot_limit");
-    smallBlind_ = json::getInt(info, "small_blind");
-    bigBlind_ = json::getInt(info, "big_blind");
-    smallBuyin_ = json::getInt(info, "small_buyin");
-    bigBuyin_ = json::getInt(info, "big_buyin");
+    // A limit that the state leaves out stays as the server last gave it.
+    json::update(potLimit_, info, "pot_limit");
+    json::update(smallBlind_, info, "small_blind");
+    json::update(bigBlind_, info, "big_blind");
+    json::update(smallBuyin_, info, "small_buyin");
+    json::update(bigBuyin_, info, "big_buyin");
     hasTableInfo_ = true;
     roundState_ = json::getInt(info, "round_state");
-    minBet_ = json::getMoney(info, "min_bet");
-    minRaise_ = json::getMoney(info, "min_raise");
+    json::update(minBet_, info, "min_bet");
+    json::update(minRaise_, info, "min_raise");
 
     seatPlayers(info, true);
     // Counted from the records, so that the meter is right after a reconnect too.
     bettingCount_ = tableState_ == TABLE_PLAYING ? countBetting() : 0;
     dealerSeatId_ = seatOf(info, "dealer");
     setZhuang();
-    totalBet_ = json::getMoney(info, "total_bet");
+    json::update(totalBet_, info, "total_bet");
     setBetTotal(totalBet_);
     if (tableState_ != TABLE_PLAYING) return;
 
@@ -156,7 +162,9 @@ int TexasRoom::countBetting() const {
 
 void TexasRoom::refreshMyNode(std::optional<std::int64_t> money, std::optional<std::int64_t> stake) {
     if (money) gameModel().money = *money;
-    if (stake) myMoneyText_->setString(GameModel::moneyShowAll(*stake));
+    if (!stake) return;
+    myStake_ = *stake;
+    myMoneyText_->setString(GameModel::moneyShowAll(*stake));
 }
 
 void TexasRoom::updatePlayerMoney(int view, std::optional<std::int64_t> money,

@@ -328,6 +328,60 @@ TEST_F(AbarRoomTest, ATableStateRestoresTheCardsAndWhoIsStillToBet) {
     EXPECT_EQ(stage.text("FileNode_2/Image_frame/Image_opt_bg/Text_1"), "");
 }
 
+// A table state that leaves the limits out keeps those the table had: for the seat, the bets and the
+// information box.
+TEST_F(AbarRoomTest, AStateWithoutItsLimitsKeepsTheLastOnes) {
+    push(tableInfo(-1, list({player(kOther, 2)})));
+    model.money = 999;
+    for (const auto& bent : kNoNumbers) {
+        push(with(tableInfo(-1, list({player(kOther, 2)})),
+                  {"min_money", "minimum_bet", "maximun_bet", "maximun_payout"}, bent));
+        server.clear();
+        stage.tap("FileNode_1/Image_sit");
+        stage.wait(1);
+        EXPECT_TRUE(server.received(1027).empty()) << describe(bent);
+        stage.pressBack();
+        stage.tap("Button_info");
+        stage.wait(1);
+        EXPECT_EQ(stage.text("Text_value_1"), GameModel::moneyAutoShowAll(100)) << describe(bent);
+        EXPECT_EQ(stage.text("Text_value_3"), GameModel::moneyAutoShowAll(100000)) << describe(bent);
+        stage.tap("Button_ok");
+        stage.wait(0.2f);
+    }
+    model.money = 5000;
+    push(with(tableInfo(0, list({player(kMe, 0), player(kOther, 2)})), {"minimum_bet"}, std::nullopt));
+    push(json::object({{"cmd", 4009}, {"joker_card", 0x1d}, {"seatids", list({0, 2})}}), 2.6f);
+    EXPECT_EQ(stage.text("Button_bahar/Text_2"), "₹100");
+}
+
+// A bet report that leaves a side's total out keeps the total on that side's label.
+TEST_F(AbarRoomTest, ABetWithoutASidesTotalKeepsIt) {
+    sitInFirstRound();
+    push(betReport(2, 2002, json::object({{"is_bet", 2}, {"bet_value", 200}, {"andar_bet", 200}})), 1.2f);
+    for (const auto& bent : kNoNumbers) {
+        push(with(betReport(2, 2002, json::object({{"is_bet", 1}, {"bet_value", 100}, {"bahar_bet", 100}})),
+                  "andar_bet", bent),
+             1.2f);
+        EXPECT_EQ(stage.text("FileNode_2/Image_andar_bg/Text_bet"), "₹200") << describe(bent);
+        EXPECT_EQ(stage.text("FileNode_2/Image_bahar_bg/Text_bet"), "₹100") << describe(bent);
+    }
+}
+
+// The countdown to a new round leaves a seated player's fresh chat bubble; an empty seat has none.
+TEST_F(AbarRoomTest, AChatBubbleOutlivesTheRoundResetButNotThePlayer) {
+    push(tableInfo(0, list({player(kMe, 0), player(kOther, 2)})));
+    push(json::object({{"cmd", 4016}, {"seatid", 2}, {"uid", kOther}, {"name", "Player20"}, {"text", "hi"}}));
+    push(json::object({{"cmd", 4015}, {"seatids", list({0, 2})}}));
+    EXPECT_TRUE(stage.isShown("FileNode_2/Image_chat_bg"));
+    push(json::object({{"cmd", 4004}, {"uid", kOther}, {"seatid", 2}, {"name", "Player20"}}));
+    EXPECT_FALSE(stage.isShown("FileNode_2/Image_chat_bg"));
+}
+
+TEST_F(AbarRoomTest, TheRoomOpensWithChatAndTipOnOffer) {
+    EXPECT_TRUE(stage.isShown("Button_tip"));
+    EXPECT_TRUE(stage.find<engine::Button>("Button_chat")->isEnabled());
+}
+
 TEST_F(AbarRoomTest, ASeatIsAskedForOnlyWithTheChipsForIt) {
     push(tableInfo(-1, list({player(kOther, 2)})));
     server.clear();

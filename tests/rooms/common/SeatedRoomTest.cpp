@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/GameModel.h"
+#include "engine/services/Audio.h"
 #include "net/CCTcpClient.h"
 #include "rooms/common/SeatedPopups.h"
 #include "rooms/common/SeatedRoom.h"
@@ -42,6 +43,14 @@ private:
     void hideWaitNext() override {}
     void onPlayerSitChick(int view) override { sendSitReq(SwitchChairViewID(view)); }
 };
+
+// How many sounds an action plays: each one takes the next id.
+int soundsDuring(const std::function<void()>& action) {
+    constexpr char kProbe[] = "Sound/click.mp3";
+    const int before = engine::audio::playEffect(kProbe);
+    action();
+    return engine::audio::playEffect(kProbe) - before - 1;
+}
 
 Json::Value player(int uid, int seat) {
     return json::object(
@@ -173,14 +182,44 @@ TEST_F(SeatedRoomTest, OthersStandingUpAreAnnouncedWithTheNameTheirSeatHad) {
     EXPECT_TRUE(room->isSeated());
 }
 
+// Chat and tip are on offer from the start, but only a seated player's taps do anything; standing
+// up takes them away, and a table that reports the player standing leaves them as they are.
 TEST_F(SeatedRoomTest, OnlyASeatedPlayerChatsAndTips) {
+    const auto offered = [&] {
+        return stage.isShown("Button_tip") && stage.find<engine::Button>("Button_chat")->isEnabled();
+    };
+    EXPECT_TRUE(offered());
     server.clear();
-    stage.tap("Button_chat");
+    EXPECT_EQ(soundsDuring([&] { stage.tap("Button_chat"); }), 0);
+    stage.tap("Button_tip");
+    stage.wait(0.2f);
     EXPECT_FALSE(stage.isShown("Text_remaining"));
+    EXPECT_TRUE(server.received(1012).empty());
+
+    push(sit(0, {player(kMe, 0)}));
+    push(sit(-1, {}));
+    EXPECT_TRUE(offered());
     push(sit(0, {player(kMe, 0)}));
     stage.tap("Button_tip");
     stage.wait(0.2f);
     EXPECT_EQ(server.received(1012).size(), 1u);
+
+    push(json::object({{"cmd", 4082}, {"uid", kMe}, {"seatid", 0}, {"money", 5000}}));
+    push(sit(-1, {}));
+    EXPECT_FALSE(stage.isShown("Button_tip"));
+    EXPECT_FALSE(stage.find<engine::Button>("Button_chat")->isEnabled());
+}
+
+TEST_F(SeatedRoomTest, EveryTapOnASeatClicks) {
+    push(sit(-1, {player(20, 2)}));
+    EXPECT_EQ(soundsDuring([&] { stage.tap("FileNode_1/Image_sit"); }), 1);
+    push(sit(0, {player(kMe, 0), player(20, 2)}));
+    for (const char* tapped : {"FileNode_2/Image_frame", "FileNode_0/Image_frame", "FileNode_3/Image_null"}) {
+        EXPECT_EQ(soundsDuring([&] { stage.tap(tapped); }), 1) << tapped;
+        stage.wait(1);
+        stage.pressBack();  // the card or the invitation that the tap opened
+        stage.wait(1);
+    }
 }
 
 TEST_F(SeatedRoomTest, ATapOnAFreeSeatAsksForItsServerSeat) {

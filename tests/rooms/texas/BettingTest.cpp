@@ -2,6 +2,7 @@
 
 #include "TexasFixture.h"
 #include "app/MultiLanguage.h"
+#include "support/NoNumbers.h"
 
 namespace {
 
@@ -43,6 +44,23 @@ TEST_F(BettingTest, TheButtonsFollowWhatIsOwed) {
     }
     push(json::object({{"cmd", 4010}, {"seatid", 1}, {"min_bet", 100}, {"stake", 900}}));
     EXPECT_FALSE(shown("Image_botton"));
+}
+
+// A turn that leaves its limits out is played with the last ones the server gave.
+TEST_F(BettingTest, ATurnWithoutItsLimitsKeepsTheLastOnes) {
+    seatAndDeal(5000);
+    ownTurn(300, 400, 100, 5000);
+    for (const auto& bent : kNoNumbers) {
+        push(with(json::object({{"cmd", 4010}, {"seatid", 0}, {"bet", 100}, {"stake", 5000}}),
+                  {"min_bet", "min_raise", "max_raise", "total_bet"}, bent));
+        EXPECT_FALSE(offered("Button_check")) << describe(bent);
+        EXPECT_EQ(text("Button_call/Text_2"), GameModel::moneyAutoShowAll(200)) << describe(bent);
+        server.clear();
+        stage.tap("Button_raise");
+        stage.tap("Button_raise");
+        stage.wait(0.2f);
+        EXPECT_EQ(json::getMoney(server.last(1004), "raise_bet"), 400) << describe(bent);
+    }
 }
 
 TEST_F(BettingTest, TheRaisePanelStepsInBigBlindsUpToAllIn) {

@@ -56,6 +56,11 @@ TEST_F(PopupsTest, TheTableInfoShowsTheLimits) {
     EXPECT_EQ(text("Text_value_3"), GameModel::moneyAutoShowAll(0));
 }
 
+TEST_F(PopupsTest, TheRoomOpensWithChatAndTipOnOffer) {
+    EXPECT_TRUE(shown("Button_tip"));
+    EXPECT_TRUE(stage.find<engine::Button>("Button_chat")->isEnabled());
+}
+
 TEST_F(PopupsTest, TheNotEnoughChipsDialogLooksRight) {
     model.money = 10;
     push(tableInfo(-1, {}));

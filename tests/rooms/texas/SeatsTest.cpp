@@ -108,6 +108,40 @@ TEST_F(SeatsTest, ASeatOrAmountThatIsNoNumberSeatsNobodyAndPaysNothing) {
     }
 }
 
+// A table state that leaves the limits out keeps those the table had, for the buy-in too.
+TEST_F(SeatsTest, AStateWithoutItsLimitsKeepsTheLastOnes) {
+    push(tableInfo(-1, {player(20, 1)}));
+    for (const auto& bent : kNoNumbers) {
+        push(with(tableInfo(-1, {player(20, 1)}),
+                  {"pot_limit", "small_blind", "big_blind", "small_buyin", "big_buyin"}, bent));
+        stage.tap("FileNode_2/Image_sit");
+        stage.wait(1);
+        EXPECT_EQ(text("Text_blind"),
+                  GameModel::moneyAutoShowAll(50) + "/" + GameModel::moneyAutoShowAll(100))
+            << describe(bent);
+        EXPECT_EQ(text("Text_stake"), GameModel::moneyAutoShowAll(7500)) << describe(bent);
+        TexasBuylayer::stopBuylayer();
+        stage.wait(0.2f);
+    }
+}
+
+// The own record of a table state may leave out the balance and the stake: the frame, the bar and the
+// blinds go on from what the player had.
+TEST_F(SeatsTest, AnOwnRecordWithoutChipsKeepsThem) {
+    push(tableInfo(0, {player(kMe, 0, 2500), player(20, 1)}));
+    for (const auto& bent : kNoNumbers) {
+        push(tableInfo(0, {with(player(kMe, 0, 2500), {"money", "stake"}, bent), player(20, 1)}));
+        EXPECT_EQ(model.money, 50000) << describe(bent);
+        EXPECT_EQ(text("Image_my_money_bg/Text_money"), GameModel::moneyShowAll(2500)) << describe(bent);
+        EXPECT_EQ(text("FileNode_0/Image_betbg/Text_money"), GameModel::moneyAutoShowAll(2500))
+            << describe(bent);
+    }
+    push(json::object(
+        {{"cmd", 4009}, {"small_seatid", 0}, {"big_seatid", 1}, {"seatids", json::array({0, 1})}}));
+    EXPECT_EQ(model.money, 49950);
+    EXPECT_EQ(text("Image_my_money_bg/Text_money"), GameModel::moneyShowAll(2450));
+}
+
 TEST_F(SeatsTest, StandingUpKeepsTheTableTurned) {
     push(tableInfo(3, {player(kMe, 3, 2500), player(20, 1)}));
     EXPECT_TRUE(shown("FileNode_3/Image_frame"));
