@@ -24,6 +24,11 @@ bool takeDailyUpdatePrompt() {
     return true;
 }
 
+template <class... Members>
+void restore(GameModel& model, const GameModel& fresh, Members... members) {
+    ((model.*members = fresh.*members), ...);
+}
+
 template <class Value>
 Value valueOrDefault(const std::map<int, Value>& map, int key) {
     const auto found = map.find(key);
@@ -66,14 +71,24 @@ void GameModel::initPhoneData() {
     osType = "android";
 }
 
+// The sign-in that follows takes only what its answer carries, so nothing of the last player may be
+// left for it to keep.
 void GameModel::switchUser(int newUid) {
     if (newUid == uid) return;
+    const GameModel fresh;
+    restore(*this, fresh, &GameModel::userKey, &GameModel::skey, &GameModel::user, &GameModel::name,
+            &GameModel::avatar, &GameModel::avatarUrl, &GameModel::userType, &GameModel::password,
+            &GameModel::ipv6);
+    restore(*this, fresh, &GameModel::money, &GameModel::rmb, &GameModel::exp, &GameModel::totalBoard,
+            &GameModel::totalWin, &GameModel::loginDays, &GameModel::isGet, &GameModel::msgNt,
+            &GameModel::backNt, &GameModel::vipCard, &GameModel::goldMemberTs, &GameModel::silverMemberTs,
+            &GameModel::goldMemberGet, &GameModel::silverMemberGet, &GameModel::expReward,
+            &GameModel::dailyAdmodCount, &GameModel::dailyShareCount, &GameModel::piggyMoney,
+            &GameModel::dailyPiggyCount, &GameModel::chestRemain, &GameModel::singleSummary);
+    restore(*this, fresh, &GameModel::friendsList, &GameModel::goodsList, &GameModel::messageMap,
+            &GameModel::messageTipMap, &GameModel::isFriendMap, &GameModel::advertId, &GameModel::orderId,
+            &GameModel::transactionId, &GameModel::receipt);
     uid = newUid;
-    messageMap.clear();
-    messageTipMap.clear();
-    isFriendMap.clear();
-    friendsList = Json::Value();
-    goodsList = Json::Value();
 }
 
 void GameModel::setUserType(int type) {

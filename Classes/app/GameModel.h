@@ -24,7 +24,8 @@ public:
     static GameModel* getInstance();
 
     void initPhoneData();
-    // Takes the uid of a sign-in, and forgets the chats, friends and goods of any other player.
+    // Takes the uid of a sign-in. For another player it first puts identity, balances, counters,
+    // chats, friends, goods and orders back to a new model's values.
     void switchUser(int newUid);
     // Also stores the type.
     void setUserType(int type);
@@ -238,6 +239,7 @@ private:
     void init() override;
 
     void onHeartBeatResponse(const Json::Value& result);
+    void takeHeartBeat(const Json::Value& result);
     void onKickedOutConfirmed();
 
     void onPayOrderResponse(const Json::Value& order);

@@ -30,11 +30,19 @@ void GameModel::doHeartbeat(float) {
         AlertDialog::createDialog()->AlertForceTip("Account login on another device, Login again？",
                                                    [this](int) { onKickedOutConfirmed(); });
     };
-    api::post("HeartBeat", {}, {.statusToast = false, .onRefused = onRefused},
+    api::post("HeartBeat", {}, {.statusToast = false, .result = api::Result::Any, .onRefused = onRefused},
               [this](const Json::Value& result) { onHeartBeatResponse(result); });
 }
 
+// A result that cannot be read tells nothing new, but the beat still keeps the channel up.
 void GameModel::onHeartBeatResponse(const Json::Value& result) {
+    if (result.isObject()) takeHeartBeat(result);
+    LabaModel* channel = LabaModel::getInstance();
+    if (!channel->isTcpConnect()) channel->reConnect();
+    channel->sendEcho();
+}
+
+void GameModel::takeHeartBeat(const Json::Value& result) {
     json::update(money, result, "money");
     json::update(exp, result, "exp");
     json::update(rmb, result, "rmb");
@@ -49,10 +57,6 @@ void GameModel::onHeartBeatResponse(const Json::Value& result) {
     if (msgNt > 0) events::postRedPoint(msgNt);
     if (backNt > 0) events::postRedPoint(RED_POINT_FEEDBACK);
     engine::notify(events::kRefreshMyInfo);
-
-    LabaModel* channel = LabaModel::getInstance();
-    if (!channel->isTcpConnect()) channel->reConnect();
-    channel->sendEcho();
 }
 
 void GameModel::onKickedOutConfirmed() {

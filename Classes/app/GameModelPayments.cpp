@@ -41,10 +41,11 @@ void GameModel::requestPay(int totalFee, int pos, int payType, const std::string
                             {"pos", pos},
                             {"channel_id", channelId},
                             {"goods_id", goodsId}}),
-              {.spinner = true, .networkToast = true},
+              {.spinner = true, .networkToast = true, .result = api::Result::Any},
               [this](const Json::Value& order) { onPayOrderResponse(order); });
 }
 
+// An order whose kind cannot be read starts no payment, but the player is still told it was taken.
 void GameModel::onPayOrderResponse(const Json::Value& order) {
     const int kind = json::getInt(order, "pay_type");
     if (kind == kDeviceStoreOrder) {
@@ -87,13 +88,11 @@ void GameModel::sendPurchaseReport() {
         purchaseReports_.pop_front();
         if (!purchaseReports_.empty()) sendPurchaseReport();
     };
-    // Only the billing report is answered with the totals; the consume report reads nothing back.
+    // A report the server accepted stands, even when its totals cannot be read: those come with the
+    // next beat. Only the billing report is answered with totals.
     const bool billing = action == kBillingAction;
     api::post(action, report,
-              {.networkToast = true,
-               .addsVer = false,
-               .result = billing ? api::Result::Object : api::Result::Any,
-               .onFinished = sendNext},
+              {.networkToast = true, .addsVer = false, .result = api::Result::Any, .onFinished = sendNext},
               [this, billing](const Json::Value& totals) {
                   if (billing) onGoogleBillingResponse(totals);
               });

@@ -104,9 +104,11 @@ void GameModel::showLevelup(int level, Node* parent) {
 }
 
 void GameModel::getLevelReward() {
-    api::post("GetExpReward", {}, {}, [this](const Json::Value& result) { onLevelRewardResponse(result); });
+    api::post("GetExpReward", {}, {.result = api::Result::Any},
+              [this](const Json::Value& result) { onLevelRewardResponse(result); });
 }
 
+// A result that names no reward pays nothing, and that is all the player needs to know of it.
 void GameModel::onLevelRewardResponse(const Json::Value& result) {
     if (money <= 0 || json::getInt(result, "reward") <= 0) return;
     json::update(money, result, "cur_money");

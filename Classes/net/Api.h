@@ -22,7 +22,9 @@ using Handler = std::function<void(const Json::Value&)>;
 
 // What the handlers take of the "resultMap" of a success: members of an object, or whatever it is (a
 // list, or nothing at all). Where they read members, any other value is a malformed answer and goes as
-// one that does not parse: "Network not reachable.", and no handler sees it.
+// one that does not parse: "Network not reachable.", and no handler sees it. A call whose success does
+// something that needs no result takes it as it comes, and reads it with the json readers, which find
+// nothing in a value that is no object.
 enum class Result { Object, Any };
 
 // How a call differs from the plain one. Name the members in this order.

@@ -11,6 +11,7 @@
 #include "net/CCTcpClient.h"
 #include "support/BridgeRecorder.h"
 #include "support/FakeApi.h"
+#include "support/NoNumbers.h"
 #include "support/ScriptedServer.h"
 #include "support/Stage.h"
 
@@ -100,6 +101,25 @@ TEST_F(Lifecycle, AHeartbeatChangesOnlyWhatItCarries) {
     model.doHeartbeat();
     api.answer("HeartBeat", json::object({{"rmb", "25"}, {"is_get", 0}}));
     EXPECT_EQ(balances(), std::tuple(10, 25, 30, 40, 50, 0, 60));
+    EXPECT_THAT(BridgeRecorder::toasts(), testing::IsEmpty());
+}
+
+// A beat whose result cannot be read tells nothing, but is still the moment to mend the channel.
+TEST_F(Lifecycle, ABeatWithoutAReadableResultStillKeepsTheBroadcastChannelUp) {
+    LabaModel* channel = broadcastChannel();
+    int connections = 0;
+    for (const auto& result : kNoNumbers) {
+        SCOPED_TRACE(describe(result));
+        channel->stopLaba();
+        broadcast.clear();
+        model.doHeartbeat();
+        api.answerRaw(
+            "HeartBeat",
+            with(json::object({{"ret", 0}, {"status", 200}}), "resultMap", result).toStyledString());
+        stage.wait(1);
+        EXPECT_THAT(broadcast.commands(), ElementsAre(LABA_CLIENT_ECHO_REQ, LABA_CLIENT_LOGIN_REQ));
+        EXPECT_EQ(broadcast.connectionCount(), ++connections);
+    }
     EXPECT_THAT(BridgeRecorder::toasts(), testing::IsEmpty());
 }
 

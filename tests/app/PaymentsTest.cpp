@@ -3,6 +3,7 @@
 #include "app/GameModel.h"
 #include "support/BridgeRecorder.h"
 #include "support/FakeApi.h"
+#include "support/NoNumbers.h"
 #include "support/Stage.h"
 
 struct Payments : testing::Test {
@@ -49,6 +50,34 @@ TEST_F(Payments, EveryPurchaseIsReportedOnceAndInTurnWhateverSceneRuns) {
     EXPECT_EQ(model.money, 900);
     EXPECT_EQ(model.rmb, 5);
     EXPECT_EQ(server.sent().size(), 3u);
+}
+
+// What the server accepted stands even when the result cannot be read: the totals come with the next beat.
+TEST_F(Payments, AnAcceptedReportOrOrderWithoutAReadableResultIsStillTold) {
+    int refreshed = 0;
+    engine::runningScene()->observe("RefreshMyInfo", [&] { ++refreshed; });
+    model.money = 10;
+    model.rmb = 5;
+    for (const auto& result : kNoNumbers) {
+        SCOPED_TRACE(describe(result));
+        BridgeRecorder::clear();
+        const std::string answer =
+            with(json::object({{"ret", 0}, {"status", 200}}), "resultMap", result).toStyledString();
+        BridgeRecorder::sendEvent("Google_purchases_billing", "purchase");
+        stage.wait(0.2f);
+        server.answerRaw("GooglePurchaseBilling", answer);
+        model.requestPay(499, PAY_POS_CHIPS, DEVICE_ANDROID, "chips_5");
+        server.answerRaw("PayOrder", answer);
+
+        EXPECT_THAT(BridgeRecorder::toasts(),
+                    testing::ElementsAre("Purchase success.", "Request purchase order, Please wait..."));
+        EXPECT_THAT(BridgeRecorder::sent("showToast_Long"),
+                    testing::ElementsAre("Request purchase order, Please wait..."));
+        EXPECT_TRUE(BridgeRecorder::sent("requestPay").empty());
+        EXPECT_FALSE(stage.isShown("loadingview"));
+    }
+    EXPECT_EQ(refreshed, static_cast<int>(std::size(kNoNumbers)));
+    EXPECT_EQ(std::tie(model.money, model.rmb), std::tuple(10, 5));
 }
 
 TEST_F(Payments, AFailedAdOrderKeepsThePreviousId) {

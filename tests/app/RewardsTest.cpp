@@ -3,7 +3,9 @@
 #include "app/GameModel.h"
 #include "app/MultiLanguage.h"
 #include "engine/services/Settings.h"
+#include "support/BridgeRecorder.h"
 #include "support/FakeApi.h"
+#include "support/NoNumbers.h"
 #include "support/Stage.h"
 
 struct Rewards : testing::Test {
@@ -62,4 +64,21 @@ TEST_F(Rewards, ALevelUpShowsWhatComesNextAndClaimsItsReward) {
     EXPECT_EQ(model.money, 125);
     EXPECT_EQ(model.expReward, 5);
     EXPECT_EQ(told, 1);
+}
+
+// A result that names no reward pays nothing, and there is nothing to tell the player.
+TEST_F(Rewards, ALevelRewardWithoutAReadableResultSaysNothing) {
+    int told = 0;
+    scene->observe("RefreshInfoRoom", [&] { ++told; });
+    model.money = 100;
+    for (const auto& result : kNoNumbers) {
+        SCOPED_TRACE(describe(result));
+        model.getLevelReward();
+        server.answerRaw(
+            "GetExpReward",
+            with(json::object({{"ret", 0}, {"status", 200}}), "resultMap", result).toStyledString());
+    }
+    EXPECT_THAT(BridgeRecorder::toasts(), testing::IsEmpty());
+    EXPECT_EQ(std::tie(model.money, model.expReward), std::tuple(100, 0));
+    EXPECT_EQ(told, 0);
 }

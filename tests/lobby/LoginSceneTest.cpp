@@ -86,14 +86,37 @@ TEST_F(LoginSceneTest, AnAnswerWithoutAUsablePlayerSignsNobodyIn) {
         EXPECT_FALSE(server.isHeld("SysConfig"));
         EXPECT_TRUE(stage.isShown("Button_guest"));
     }
-    signInAsGuest(json::object({{"uid", "8"}}));
-    EXPECT_EQ(std::tie(model.uid, model.skey, model.money), std::tuple(8, "old", 9000))
+    signInAsGuest(json::object({{"uid", "5"}}));
+    EXPECT_EQ(std::tie(model.uid, model.skey, model.money), std::tuple(5, "old", 9000))
         << "what the answer leaves out is kept";
-    EXPECT_EQ(server.last("SysConfig").param("uid"), "8");
+    EXPECT_EQ(server.last("SysConfig").param("uid"), "5");
+}
+
+// The same player keeps what the answer leaves out; another starts where a new game does, and is not
+// sent on with the last one's key.
+TEST_F(LoginSceneTest, AnotherPlayerKeepsNothingOfTheLast) {
+    showLoginScene();
+    signInAsGuest(*json::parse(R"({"uid": 7, "skey": "key7", "money": 900, "rmb": 30, "vip_card": 2,
+        "is_get": 0, "exp_reward": 4})"));
+    model.insertMessage(11, {.text = "a secret"});
+    const auto player = [this] {
+        return std::tie(model.skey, model.money, model.rmb, model.vipCard, model.isGet, model.expReward);
+    };
+    server.fail("SysConfig");
+    signInAsGuest(json::object({{"uid", 7}, {"rmb", 4}}));
+    EXPECT_EQ(player(), std::tuple("key7", 900, 4, 2, 0, 4));
+    EXPECT_EQ(model.getMessageByUid(11).size(), 1u);
+
+    server.fail("SysConfig");
+    signInAsGuest(json::object({{"uid", 8}, {"rmb", 4}}));
+    EXPECT_EQ(player(), std::tuple("", 0, 4, 0, 1, 0));
+    EXPECT_TRUE(model.getMessageByUid(11).empty());
+    EXPECT_EQ(server.last("SysConfig").header("UserKey"), "");
 }
 
 TEST_F(LoginSceneTest, ThePlayersRecordReachesTheModel) {
     showLoginScene();
+    model.uid = 7;
     model.vipCard = 2;
     signInAsGuest(*json::parse(R"({"uid": 7, "skey": "key", "auto_register": 1, "name": "Asha", "avatar": "",
         "money": 5000000250.75, "rmb": 30, "piggy_money": "12", "ipv6": 1})"));
