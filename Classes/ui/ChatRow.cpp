@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
+#include <cmath>
 
 #include "Utils/Utils.h"
 #include "app/GameModel.h"
@@ -51,8 +51,9 @@ float fillWithFace(Node* bubble, const Side& side, int faceId) {
 float fillWithText(Node* bubble, const Side& side, const std::string& text) {
     auto* label = engine::make<engine::Label>(text, engine::TextStyle{.size = 40, .wrapWidth = kWrapWidth});
     label->setName("Text_line");
-    // A wrapped text is as wide as the wrap, and keeps the same margin to the bubble's edge.
-    const float width = std::min(std::floor(label->unwrappedWidth()), kWrapWidth) + 15;
+    // A text that wraps fills the wrap; a shorter one keeps a margin to the bubble's edge.
+    const float unwrapped = std::floor(label->unwrappedWidth());
+    const float width = unwrapped > kWrapWidth ? kWrapWidth : unwrapped + 15;
     const float height = std::floor(label->textSize().height);
     putInBubble(bubble, label, {width + side.textPadding, height + 30}, side.contentX, side.textLift);
     // Two lines fit a row of the usual height.

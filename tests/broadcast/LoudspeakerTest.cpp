@@ -127,7 +127,8 @@ TEST_F(Loudspeaker, BubblesSitOnTheirSendersSideAndInsideTheirRows) {
     for (engine::Node* row : list->children()) {
         const engine::Rect bubble = row->descendant("Image_bg")->boundsOnScreen();
         EXPECT_GE(bubble.y, row->boundsOnScreen().y);
-        constexpr float kMargin = 10;
+        // A line that wraps fills the wrap, which ends this far inside another player's bubble.
+        constexpr float kMargin = 5;
         EXPECT_LE(row->descendant("Text_line")->boundsOnScreen().right() + kMargin, bubble.right());
         EXPECT_EQ(row->descendant("Image_head")->boundsOnScreen().x > 960, row == list->item(4));
     }

@@ -46,6 +46,9 @@ void Room::initRoom() {
     initBetButtons();
     onTap("Button_flopcard", [this] { openFlopCards(); });
     if (variant_.rulePicture) offerRules(kRulesDelay, RoomHelpInfolayer::startRoomHelpInfolayer);
+    // The own frame has the player's head before the table names anybody.
+    GameModel::loadHeadImage(seat(kOwnView).part<Sprite>("Image_head"), gameModel().avatar, gameModel().uid,
+                             0);
 }
 
 RoomMenu* Room::openMenu() {
@@ -76,9 +79,10 @@ void Room::onFlopCardBtnCallBack(int stake) {
     send(CLIENT_FLOP_CARD_REQ, json::object({{"flop_bet", stake}}));
 }
 
+// Only a negative balance refuses the bet; a result without one still shows, and the balance stays.
 void Room::handler_server_flop_card_uc(Message message) {
     const auto money = json::findMoney(message, "money");
-    if (!money || *money < 0) return;
+    if (money && *money < 0) return;
     // Into the seat's record too, from which the next boot is taken.
     updatePlayerMoney(kOwnView, money);
     if (RoomFlopCardlayer* layer = RoomFlopCardlayer::getInstance()) layer->setFlopResult(message);

@@ -79,7 +79,8 @@ private:
     void clearBusyButtons();
     void chooseStake(bool doubled);
     void setBet(std::int64_t amount);
-    void setOpationSeatidId(int seatId);
+    // Without a seat, the turn is nobody's that the player knows.
+    void setOpationSeatidId(std::optional<int> seatId);
     void setBtnState();
     void setShowBtn();
     void setBetBtnEnable();
@@ -131,8 +132,8 @@ private:
     // The round
     bool isPlaying_ = false;
     int turnSeatId_ = -1;
-    int dealerSeatId_ = 0;
-    int crownSeatId_ = 0;
+    std::optional<int> dealerSeatId_;  // none when the server named none
+    std::optional<int> crownSeatId_;
     int hukamCard_ = 0;  // a face, not a card byte
     int bettingCount_ = 0;
     int lastAction_ = 0;

@@ -16,12 +16,14 @@ constexpr int kBannerZ = 9999;
 
 }  // namespace
 
+// A turn without a seat rings for nobody, and one without amounts keeps the last.
 void Room::handler_server_next_bet_bc(Message message) {
-    setOpationSeatidId(seatOf(message));
-    curBet_ = json::getInt(message, "en_bet_min");
-    totalBet_ = json::getMoney(message, "total_bet");
+    const auto seatId = json::findInt(message, "seatid");
+    setOpationSeatidId(seatId);
+    json::update(curBet_, message, "en_bet_min");
+    json::update(totalBet_, message, "total_bet");
     setBet(curBet_);
-    if (SwitchViewChairID(turnSeatId_) != kOwnView) return;
+    if (!seatId || SwitchViewChairID(*seatId) != kOwnView) return;
     Sound::playEffect("Sound/turn.mp3");
     fx::vibrate();
 }
@@ -32,7 +34,7 @@ void Room::handler_server_bet_succ_bc(Message message) {
     const auto target = viewOf(message, "target_seatid");
     // The pot limit is nobody's action, so its seat does not matter.
     if (!view && action != CLASSIC_ACTION_POT_LIMIT) return;
-    totalBet_ = json::getMoney(message, "total_bet");
+    json::update(totalBet_, message, "total_bet");
     if (view == kOwnView) clearBusyButtons();
 
     switch (action) {

@@ -1,3 +1,4 @@
+#include "Utils/Saturating.h"
 #include "app/GameModel.h"
 #include "app/MultiLanguage.h"
 #include "rooms/classic/Room.h"
@@ -43,24 +44,31 @@ void Room::clearBusyButtons() {
         fx::setBusy(button, false);
 }
 
+// The stake is single or double; the word on the button stays what the turn made it.
 void Room::chooseStake(bool doubled) {
-    setBet(doubled ? 2 * curBet_ : curBet_);
+    if (doubled && stake_ == curBet_) stake_ = saturatingAdd(curBet_, curBet_);
+    if (!doubled && stake_ > curBet_) stake_ = curBet_;
+    setBet(-1);
     reductionButton_->setEnabled(doubled);
     addButton_->setEnabled(!doubled);
 }
 
+// A negative amount keeps the stake and its word, and only redraws the amount and the buttons.
 void Room::setBet(std::int64_t amount) {
-    if (amount >= 0) stake_ = amount;
-    blindButton_->child<Label>("Text_1")->setString(tr(hasSeen(kOwnView) ? "chaal" : "blind"));
+    if (amount >= 0) {
+        stake_ = amount;
+        blindButton_->child<Label>("Text_1")->setString(tr(hasSeen(kOwnView) ? "chaal" : "blind"));
+    }
     blindButton_->child<Label>("Text_2")->setString(GameModel::moneyAutoShowAll(stake_));
     setBetBtnEnable();
 }
 
-void Room::setOpationSeatidId(int seatId) {
-    turnSeatId_ = seatId;
+void Room::setOpationSeatidId(std::optional<int> seatId) {
+    turnSeatId_ = seatId.value_or(-1);
     setBtnState();
     hideAllOpationTimer();
-    if (const auto view = SwitchViewChairID(seatId)) seat(*view).startRing(betTimerStamp_, isMyTurn());
+    if (!seatId) return;
+    if (const auto view = SwitchViewChairID(*seatId)) seat(*view).startRing(betTimerStamp_, isMyTurn());
 }
 
 void Room::setBtnState() {

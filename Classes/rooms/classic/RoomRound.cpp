@@ -37,15 +37,15 @@ void Room::handler_server_game_preready_bc(Message message) {
 void Room::handler_server_game_start_bc(Message message) {
     tableState_ = TABLE_PLAYING;
     hideWaitNext();
-    curBet_ = json::getInt(message, "cur_bet");
+    json::update(curBet_, message, "cur_bet");
     setBet(curBet_);
-    dealerSeatId_ = seatOf(message, "dealer");
+    dealerSeatId_ = json::findInt(message, "dealer");
     setZhuang();
-    crownSeatId_ = seatOf(message, "crown_seatid");
+    crownSeatId_ = json::findInt(message, "crown_seatid");
     setCrown();
-    hukamCard_ = json::getInt(message, "hukam_card");
+    json::update(hukamCard_, message, "hukam_card");
     sendHukamCard();
-    totalBet_ = json::getMoney(message, "total_bet");
+    json::update(totalBet_, message, "total_bet");
     tip_.show(tr("game_collecting_boot"), kBootTipSeconds);
 
     const std::vector<int> dealt = viewsOf(message, "seatids");
@@ -75,7 +75,8 @@ void Room::handler_server_game_end_bc(Message message) {
 void Room::delayToShowEndView() {
     if (tableState_ != TABLE_ENDED || gameEndData_.empty()) return;
     const auto winner = viewOf(gameEndData_);
-    const std::int64_t pot = totalBet_ = json::getMoney(gameEndData_, "total_bet");
+    json::update(totalBet_, gameEndData_, "total_bet");
+    const std::int64_t pot = totalBet_;
     if (winner) {
         showWonState(*winner);
         applyBalance(*winner, gameEndData_);

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "Utils/Saturating.h"
 #include "app/GameModel.h"
 #include "app/MultiLanguage.h"
 #include "rooms/classic/Room.h"
@@ -105,28 +106,32 @@ void Room::handler_server_table_info_uc(Message info) {
     hideAllPlayers();
 
     readTableInfo(info);
-    bootAmount_ = json::getInt(info, "boot_amount");
-    maxBlinds_ = json::getInt(info, "max_blinds");
-    chaalLimit_ = json::getInt(info, "chaal_limit");
-    potLimit_ = json::getInt(info, "pot_limit");
-    sideshowTimerStamp_ = json::getInt(info, "sideshow_timer_stamp");
-    hukamCard_ = json::getInt(info, "hukam_card");
-    dealerSeatId_ = seatOf(info, "dealer");
+    // What the state leaves out keeps what the last one gave, so that no limit reads 0.
+    json::update(bootAmount_, info, "boot_amount");
+    json::update(maxBlinds_, info, "max_blinds");
+    json::update(chaalLimit_, info, "chaal_limit");
+    json::update(potLimit_, info, "pot_limit");
+    json::update(sideshowTimerStamp_, info, "sideshow_timer_stamp");
+    json::update(hukamCard_, info, "hukam_card");
+    dealerSeatId_ = json::findInt(info, "dealer");
     // Without a seat number the player keeps the one he has.
     if (const auto own = json::findInt(info, "seatid")) anchorSeatId_ = mySeatId_ = *own;
     for (Message player : json::getArray(info, "players")) {
         if (const auto view = viewOf(player); view && player.isObject()) restorePlayer(*view, player);
     }
 
-    curBet_ = tableCurBet_ = json::getInt(info, "cur_bet");
+    json::update(tableCurBet_, info, "cur_bet");
+    curBet_ = tableCurBet_;
     if (tableState_ == TABLE_PLAYING) {
-        setOpationSeatidId(seatOf(info, "cur_seat"));
-        if (const auto acting = SwitchViewChairID(turnSeatId_); acting && hasSeen(*acting)) curBet_ *= 2;
+        const auto acting = json::findInt(info, "cur_seat");
+        setOpationSeatidId(acting);
+        if (const auto view = acting ? SwitchViewChairID(*acting) : std::nullopt; view && hasSeen(*view))
+            curBet_ = saturatingAdd(curBet_, curBet_);
         setHukamCard();
         setZhuang();
     }
     setBet(curBet_);
-    totalBet_ = json::getMoney(info, "total_bet");
+    json::update(totalBet_, info, "total_bet");
     setBetTotal(totalBet_);
     setBtnState();
 

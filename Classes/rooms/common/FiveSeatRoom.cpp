@@ -69,7 +69,7 @@ void FiveSeatRoom::hideOther(int view) {
 }
 
 void FiveSeatRoom::hidePalyer(int view) {
-    seat(view).clearRecord();
+    seat(view).vacate();
     hideOther(view);
 }
 
@@ -77,9 +77,9 @@ void FiveSeatRoom::hideAllPlayers() {
     for (int view = 0; view < kSeatCount; ++view) hidePalyer(view);
 }
 
-void FiveSeatRoom::showMarkAt(std::string_view mark, int seatId) {
-    for (int view = 0; view < kSeatCount; ++view)
-        seat(view).part(mark)->setVisible(view == SwitchViewChairID(seatId));
+void FiveSeatRoom::showMarkAt(std::string_view mark, std::optional<int> seatId) {
+    const auto marked = seatId ? SwitchViewChairID(*seatId) : std::nullopt;
+    for (int view = 0; view < kSeatCount; ++view) seat(view).part(mark)->setVisible(view == marked);
 }
 
 void FiveSeatRoom::hideAllOpationTimer() {
@@ -97,9 +97,17 @@ void FiveSeatRoom::updatePlayerMoney(int view, std::optional<std::int64_t> money
     seat(view).showMoney(*money);
 }
 
+// Without a balance the player keeps his, and so does his record, which the frame and the next boot
+// read.
 void FiveSeatRoom::refreshMyNode(std::optional<std::int64_t> money) {
-    if (!money) return;
     auto& model = gameModel();
+    if (!money) {
+        for (Seat& each : seats()) {
+            if (isMine(each.record()) && !json::findMoney(each.record(), "money"))
+                each.set("money", model.money);
+        }
+        return;
+    }
     model.money = *money;
     myMoneyText_->setString(GameModel::moneyShowAll(*money));
 }
@@ -110,15 +118,16 @@ void FiveSeatRoom::onUpRiseAction(int view, Rise kind, int amount) {
     fx::raiseText(panelTip_, getMoveBetPt(view), (kind == Rise::Flop ? "Flop +" : "EXP +") + text);
 }
 
+// A value left out keeps the one the last table state gave; only a round is over unless it is named.
 void FiveSeatRoom::readTableInfo(Message info) {
-    tid_ = json::getInt(info, "tid");
-    vid_ = json::getInt(info, "vid");
-    tableNumber_ = json::getInt(info, "number");
+    json::update(tid_, info, "tid");
+    json::update(vid_, info, "vid");
+    json::update(tableNumber_, info, "number");
     tableState_ = json::getInt(info, "state");
-    winExp_ = json::getInt(info, "win_exp");
-    loseExp_ = json::getInt(info, "lose_exp");
-    readyTimerStamp_ = json::getInt(info, "ready_timer_stamp");
-    betTimerStamp_ = json::getInt(info, "bet_timer_stamp");
+    json::update(winExp_, info, "win_exp");
+    json::update(loseExp_, info, "lose_exp");
+    json::update(readyTimerStamp_, info, "ready_timer_stamp");
+    json::update(betTimerStamp_, info, "bet_timer_stamp");
 }
 
 std::string FiveSeatRoom::nameOfNewcomer(Message player) const {

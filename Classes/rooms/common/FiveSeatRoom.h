@@ -28,18 +28,19 @@ protected:
     virtual void showPlayer(int view);
     // Gives a seat its look between rounds.
     virtual void hideOther(int view);
-    // Empties a seat.
+    // Empties a seat; what was known of its last player stays in the record.
     void hidePalyer(int view);
     void hideAllPlayers();
-    // Shows one of the seats' marks at that seat alone.
-    void showMarkAt(std::string_view mark, int seatId);
+    // Shows one of the seats' marks at that seat alone; without a seat, nowhere.
+    void showMarkAt(std::string_view mark, std::optional<int> seatId);
     void hideAllOpationTimer();
 
     // Books the balance that a message gives for a seat, if it gives one.
     virtual void applyBalance(int view, Message message);
     // A seat's new balance; without one, the seat and the player keep theirs.
     void updatePlayerMoney(int view, std::optional<std::int64_t> money);
-    // The player's own balance, in the model and in the bar.
+    // The player's own balance, in the model and in the bar. Without one, a record of the player that
+    // has none takes the balance he has.
     void refreshMyNode(std::optional<std::int64_t> money);
     void onUpRiseAction(int view, Rise kind, int amount);
 

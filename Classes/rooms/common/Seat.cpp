@@ -29,6 +29,11 @@ void Seat::clearRecord() {
     record_ = json::object({{"uid", -1}});
 }
 
+void Seat::vacate() {
+    set("uid", -1);
+    for (const char* key : {"see", "betting", "status"}) set(key, 0);
+}
+
 void Seat::takeCounts(const Json::Value& message) {
     for (const char* key : {"total_board", "total_win"}) {
         if (const auto count = json::findInt(message, key)) set(key, *count);

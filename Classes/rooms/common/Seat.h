@@ -17,7 +17,11 @@ public:
     const Json::Value& record() const { return record_; }
     // Anything but an object empties the seat.
     void setRecord(const Json::Value& record);
+    // A fresh record of nobody.
     void clearRecord();
+    // Nobody sits here any more, but what was known of the last player stays until another's record
+    // replaces it: a message about him that is still to come can name him.
+    void vacate();
     int get(std::string_view key) const { return json::getInt(record_, key); }
     void set(const char* key, Json::Value value) { record_[key] = std::move(value); }
     // The boards played and won that a message counts; one that it leaves out stays.

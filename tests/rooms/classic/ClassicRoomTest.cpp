@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 
 #include "Utils/Format.h"
+#include "Utils/Utils.h"
 #include "app/GameModel.h"
 #include "app/MultiLanguage.h"
+#include "engine/services/Vibration.h"
 #include "lobby/GameHall.h"
 #include "lobby/LoadTable.h"
 #include "net/CCTcpClient.h"
@@ -258,7 +262,71 @@ TEST_F(ClassicRoomTest, ATableInfoWithoutTheOwnSeatOrBalanceKeepsThem) {
         EXPECT_EQ(nameAt(0), "Me");
         EXPECT_EQ(nameAt(1), "Ann");
         EXPECT_EQ(model.money, 10000);
+        EXPECT_EQ(stage.text("FileNode_0/Image_frame/Image_betbg/Text_money"),
+                  GameModel::moneyAutoShowAll(10000));
     }
+}
+
+// A reconnect's state or a turn that leaves the table's amounts out keeps the last ones: the limits
+// shown, the stake offered and what the add button allows.
+TEST_F(ClassicRoomTest, WhatATableStateOrATurnLeavesOutKeepsTheLastAmounts) {
+    enter();
+    Json::Value me = player(kMySeat, kMe, "Me");
+    me["betting"] = 1;
+    const Json::Value players = json::array({me, player(3, kAnn, "Ann"), player(4, kBob, "Bob")});
+    sitDown(players, json::object({{"max_blinds", 4}, {"pot_limit", 51200}}));
+    for (const auto& bent : kNoNumbers) {
+        SCOPED_TRACE(describe(bent));
+        push(message(kTableInfo,
+                     with(json::object({{"seatid", kMySeat},
+                                        {"state", TABLE_PLAYING},
+                                        {"cur_seat", kMySeat},
+                                        {"players", players}}),
+                          {"boot_amount", "max_blinds", "chaal_limit", "pot_limit", "cur_bet"}, bent)));
+        EXPECT_EQ(stage.text("Button_Blind/Text_2"), GameModel::moneyAutoShowAll(kBoot));
+        EXPECT_TRUE(stage.find<engine::Button>("Button_add")->isEnabled()) << "the chaal limit is not 0";
+
+        turnOf(kMySeat, 400);
+        push(message(kNextBet, with(json::object({{"seatid", kMySeat}}), {"en_bet_min", "total_bet"}, bent)));
+        EXPECT_EQ(stage.text("Button_Blind/Text_2"), GameModel::moneyAutoShowAll(400));
+
+        stage.tap("Button_info");
+        stage.wait(1);
+        EXPECT_EQ(stage.text("Text_value_1"), GameModel::moneyAutoShowAll(kBoot));
+        EXPECT_EQ(stage.text("Text_value_2"), GameModel::moneyAutoShowAll(4));
+        EXPECT_EQ(stage.text("Text_value_3"), GameModel::moneyAutoShowAll(12800));
+        EXPECT_EQ(stage.text("Text_value_4"), GameModel::moneyAutoShowAll(51200));
+        stage.tap("Button_ok");
+        stage.wait(1);
+    }
+}
+
+// A turn, dealer or crown that the message does not name is nobody's; a seat given as negative is
+// still the player's own.
+TEST_F(ClassicRoomTest, AMessageThatNamesNoSeatMarksNoSeat) {
+    model.vibrate = 1;
+    const auto vibrations = std::make_shared<int>(0);
+    engine::setVibrationHandler([vibrations](float) { ++*vibrations; });
+    enter();
+    sitDownWithAnnAndBob();
+    const auto ownShows = [&](const char* part) {
+        return stage.isShown(fmt::format("FileNode_0/Image_frame/{}", part));
+    };
+    for (const auto& bent : kNoNumbers) {
+        SCOPED_TRACE(describe(bent));
+        push({message(kGameStart, with(json::object({{"seatids", seats({2, 3, 4})}, {"cur_bet", kBoot}}),
+                                       {"dealer", "crown_seatid"}, bent)),
+              message(kNextBet, json::object({{"seatid", 3}, {"en_bet_min", kBoot}})),
+              message(kNextBet, with(json::object({{"en_bet_min", kBoot}}), "seatid", bent))});
+        EXPECT_FALSE(ownShows("Node_ProgressTimer"));
+        EXPECT_FALSE(ownShows("Image_zhuang"));
+        EXPECT_FALSE(ownShows("Image_crown"));
+        EXPECT_EQ(*vibrations, 0);
+    }
+    push(message(kNextBet, json::object({{"seatid", -1}, {"en_bet_min", kBoot}})));
+    EXPECT_TRUE(ownShows("Node_ProgressTimer"));
+    EXPECT_EQ(*vibrations, 1);
+    engine::setVibrationHandler({});
 }
 
 TEST_F(ClassicRoomTest, ATableInfoRedrawsEverySeat) {
@@ -341,6 +409,70 @@ TEST_F(ClassicRoomTest, ARoundIsBetSeenShownAndSettled) {
     EXPECT_EQ(model.money, 10400);
     EXPECT_EQ(model.totalWin, 2);
     EXPECT_TRUE(stage.showsText(formatText(tr("game_win_hand_message"), "Me", tr("trail"))));
+}
+
+// The selector only doubles or halves the stake; the word stays what the turn made it.
+TEST_F(ClassicRoomTest, TheStakeSelectorKeepsTheWordOfTheTurn) {
+    enter();
+    sitDownWithAnnAndBob();
+    startRound();
+    turnOf(kMySeat);
+    push(message(kBetConfirmed, json::object({{"seatid", kMySeat},
+                                              {"action", kSee},
+                                              {"holes", seats({0x01, 0x11, 0x21})},
+                                              {"card_type", HAND_TRAIL}})));
+    stage.tap("Button_add");
+    EXPECT_EQ(stage.text("Button_Blind/Text_1"), tr("blind"));
+    EXPECT_EQ(stage.text("Button_Blind/Text_2"), GameModel::moneyAutoShowAll(2 * kBoot));
+    stage.tap("Button_reduction");
+    EXPECT_EQ(stage.text("Button_Blind/Text_1"), tr("blind"));
+    EXPECT_EQ(stage.text("Button_Blind/Text_2"), GameModel::moneyAutoShowAll(kBoot));
+    turnOf(kMySeat);
+    EXPECT_EQ(stage.text("Button_Blind/Text_1"), tr("chaal"));
+}
+
+// A seat that empties keeps the name of its last player for what is still to come about him.
+TEST_F(ClassicRoomTest, AWinnerWhoLeavesBeforeTheEndViewIsStillNamed) {
+    enter();
+    sitDownWithAnnAndBob();
+    startRound();
+    push({message(kGameEnd,
+                  json::object(
+                      {{"seatid", 3},
+                       {"card_type", HAND_PAIR},
+                       {"total_bet", 300},
+                       {"money", 10200},
+                       {"players", json::array({json::object({{"uid", kAnn}, {"seatid", 3}, {"status", 0}}),
+                                                json::object({{"uid", kMe},
+                                                              {"seatid", kMySeat},
+                                                              {"status", 2},
+                                                              {"card_type", HAND_HIGH_CARD}})})}})),
+          message(kPlayerLeaves, json::object({{"uid", kAnn}, {"seatid", 3}}))});
+    EXPECT_TRUE(stage.isShown("FileNode_1/Image_null"));
+    stage.wait(2);
+    EXPECT_TRUE(stage.showsText(formatText(tr("game_win_hand_message"), "Ann", tr("pair"))));
+}
+
+TEST_F(ClassicRoomTest, TheOwnFrameHasTheOwnHeadBeforeTheTableState) {
+    model.avatar = 3;
+    enter();
+    EXPECT_EQ(stage.find<engine::Sprite>("FileNode_0/Image_frame/Image_head")->picture(),
+              Utils::getAvatarUri(3));
+}
+
+// Another player's bubble: a text that wraps fills the wrap, a short one keeps a margin to its edge.
+TEST_F(ClassicRoomTest, AChatBubbleIsAsWideAsItsTextOrTheWrap) {
+    enter();
+    sitDownWithAnnAndBob();
+    for (const std::string& text : {std::string(64, 'W'), std::string("Hi there")})
+        push(message(4016, json::object({{"seatid", 3}, {"uid", kAnn}, {"name", "Ann"}, {"text", text}})));
+    const auto* history = stage.find<engine::ListView>("ListView_left");
+    ASSERT_EQ(history->itemCount(), 2);
+    constexpr float kTailSide = 40;
+    EXPECT_EQ(history->item(0)->descendant("Image_bg")->size().width, 940 + kTailSide);
+    const auto* shortLine = history->item(1)->descendant<engine::Label>("Text_line");
+    EXPECT_EQ(history->item(1)->descendant("Image_bg")->size().width,
+              std::floor(shortLine->unwrappedWidth()) + 15 + kTailSide);
 }
 
 // The meter starts a while after the cards are seen, and a card turns a little later still: a reset in
@@ -687,6 +819,14 @@ TEST_F(ClassicRoomTest, AFlopCardBetWaitsForItsResult) {
     EXPECT_EQ(stage.find<engine::Sprite>("Node_cards/Image_card3")->picture(), cardPicture(Card::kFaceDown));
     stage.tap("Button_bet3");
     EXPECT_EQ(server.last(1014)["flop_bet"], 12800);
+
+    // A result without a balance still shows, and the balance stays.
+    push(message(4027, json::object({{"flop_type", HAND_HIGH_CARD},
+                                     {"flop_state", 0},
+                                     {"flop_cards", seats({0x03, 0x14, 0x29})}})));
+    EXPECT_EQ(model.money, 16800);
+    stage.wait(1);
+    EXPECT_EQ(stage.find<engine::Sprite>("Node_cards/Image_card3")->picture(), cardPicture(0x29));
 }
 
 // The answer to a friend request may come after the player has left the table.
