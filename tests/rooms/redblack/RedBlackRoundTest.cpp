@@ -95,6 +95,7 @@ TEST_F(RedBlackRound, TheDealtCardsWaitOnTheDeckInSightUntilTheirTurn) {
     };
     openBetting();
     EXPECT_EQ(onTheDeck(), 6);
+    stage.shot("redblack-deal");
     stage.wait(0.5f);
     EXPECT_EQ(onTheDeck(), 3) << "red and black have had their first card, red its second";
     stage.wait(1);
