@@ -149,9 +149,10 @@ void RedBlackRoom::handler_server_stop_bet_bc(Message message) {
     startTip(tr("rb_stop_bet"));
     for (Message bet : json::elements(json::get(message, "bets"))) {
         const auto area = areaOf(seatOf(bet));
-        if (!area) continue;
-        areaTotals_[*area] = json::getMoney(bet, "bet_money");
-        setTableMoney(*area, -1, areaTotals_[*area]);
+        const auto total = json::findMoney(bet, "bet_money");
+        if (!area || !total) continue;
+        areaTotals_[*area] = *total;
+        setTableMoney(*area, -1, *total);
     }
 }
 
@@ -178,8 +179,9 @@ void RedBlackRoom::handler_server_active_update_bc(Message message) {
     }
     for (Message bet : json::elements(json::get(message, "bets"))) {
         const auto area = areaOf(seatOf(bet));
-        if (!area) continue;
-        const std::int64_t total = json::getMoney(bet, "bet_money");
+        const auto known = json::findMoney(bet, "bet_money");
+        if (!area || !known) continue;
+        const std::int64_t total = *known;
         setTableMoney(*area, -1, total);
         const std::int64_t growth = saturatingSub(total, areaTotals_[*area]);
         if (growth >= 1) {
@@ -204,12 +206,12 @@ void RedBlackRoom::handler_server_bet_succ_uc(Message message) {
     const auto area = areaOf(seatOf(message));
     if (!area) return;
     const std::int64_t bet = json::getMoney(message, "buy_bet");
-    const std::int64_t ownTotal = json::getMoney(message, "buy_total_bet");
-    const std::int64_t areaTotal = json::getMoney(message, "bet_money");
-    setTableMoney(*area, ownTotal, areaTotal);
-    areaTotals_[*area] = areaTotal;
+    // Totals that the confirmation leaves out stay as the table knows them.
+    json::update(areaTotals_[*area], message, "bet_money");
+    json::update(myAreaBets_[*area], message, "buy_total_bet");
+    const std::int64_t ownTotal = myAreaBets_[*area];
+    setTableMoney(*area, ownTotal, areaTotals_[*area]);
     moveBetAction(side, *area, json::getInt(message, "uid"), bet);
-    myAreaBets_[*area] = ownTotal;
     if (sideOf(side) && side == mySideId_) {
         seatAreaBets_[side][*area] = ownTotal;
         updatePlayerMoney(side, money);

@@ -9,6 +9,7 @@
 #include "lobby/LoadTable.h"
 #include "rooms/redblack/RBRoomPopups.h"
 #include "shop/PiggyLayer.h"
+#include "social/FriendLayer.h"
 #include "social/UserInfo.h"
 
 using namespace engine;
@@ -83,6 +84,8 @@ void RedBlackRoom::initRoom() {
         vipFrame->setPicture(fmt::format("RBGame/Game/game_frame_vip{}.png", model.vipCard));
     info->child<Label>("Text_name")->setString(Utils::parseName(kOwnNameWidth, model.name));
 
+    // This room's friends button opens the list without a click.
+    panelBtn_->child<Widget>("Button_friend")->onClick([] { FriendLayer::startFriend(); });
     auto* piggy = panelBtn_->child<Widget>("Button_piggy");
     piggy->onClick([piggy] { PiggyMiniLayer::startPiggyMini(piggy->position()); });
     tipBanner_->setVisible(false);
@@ -191,53 +194,62 @@ void RedBlackRoom::handler_server_logout_succ_bc(Message message) {
     if (isMine(message)) leaveTable(message, /*toastReason=*/false);
 }
 
-// The table as a whole, on entry and after a reconnect: everything is drawn anew from it.
+// The table as a whole, on entry and after a reconnect: everything is drawn anew from it. A value that
+// it leaves out keeps the one the table showed.
 void RedBlackRoom::handler_server_table_info_uc(Message info) {
     debugLog("handler_server_table_info_uc");
+    const Amounts knownTotals = areaTotals_;
     resetDataAndView();
     hasBetBefore_ = false;
     lastBets_ = {};
-    for (Seat& place : seats()) place.clearRecord();
 
-    bettingTime_ = json::getInt(info, "betting_timer_stamp");
-    readyTime_ = json::getInt(info, "ready_timer_stamp");
-    winExp_ = json::getInt(info, "win_exp");
-    loseExp_ = json::getInt(info, "lose_exp");
-    tid_ = json::getInt(info, "tid");
-    vid_ = json::getInt(info, "vid");
-    tableNumber_ = json::getInt(info, "number");
+    json::update(bettingTime_, info, "betting_timer_stamp");
+    json::update(readyTime_, info, "ready_timer_stamp");
+    json::update(winExp_, info, "win_exp");
+    json::update(loseExp_, info, "lose_exp");
+    json::update(tid_, info, "tid");
+    json::update(vid_, info, "vid");
+    json::update(tableNumber_, info, "number");
 
-    phase_ = json::getInt(info, "state");
+    json::update(phase_, info, "state");
     if (phase_ == RB_PHASE_BETTING || phase_ == RB_PHASE_STOPPED || phase_ == RB_PHASE_SHOWDOWN) {
-        startClock(json::getInt(info, "remain_timer_stamp"));
+        if (const auto remaining = json::findInt(info, "remain_timer_stamp")) startClock(*remaining);
     }
     if (const Json::Value& player = json::get(info, "player"); player.isObject()) takeMyRecord(player);
 
     restoreSeats(info);
-    restoreBets(info);
+    restoreBets(info, knownTotals);
     updateTableView();
     restoreCards(info);
-    historyLayer_->setData(json::getArray(info, "history"));
+    // A table without rounds yet, or a state that leaves them out, leaves the strip as it is.
+    if (const Json::Value& history = json::getArray(info, "history"); !history.empty()) {
+        historyLayer_->setData(history);
+    }
 }
 
 void RedBlackRoom::restoreSeats(Message info) {
+    std::array<Json::Value, kSideCount> before;
+    for (int side = 0; side < kSideCount; ++side) {
+        before[side] = seat(side).record();
+        seat(side).clearRecord();
+    }
     for (Message entry : json::elements(json::get(info, "sides"))) {
         const auto side = sideOf(seatOf(entry, "side_id"));
         if (isMine(entry)) {
             takeMyRecord(entry);
             refreshMyNode(json::findMoney(entry, "money"));
         }
-        if (side) seat(*side).setRecord(entry);
+        if (side) seat(*side).setRecord(withKnownMoney(entry, before[*side]));
     }
     for (int side = 0; side < kSideCount; ++side) drawSeat(side);
     if (mySideId_ >= 0) showHeadBlink(mySideId_);
 }
 
-void RedBlackRoom::restoreBets(Message info) {
+void RedBlackRoom::restoreBets(Message info, const Amounts& knownTotals) {
     for (Message bet : json::elements(json::get(info, "bets"))) {
         const auto area = areaOf(seatOf(bet));
         if (!area) continue;
-        areaTotals_[*area] = json::getMoney(bet, "bet_money");
+        areaTotals_[*area] = json::findMoney(bet, "bet_money").value_or(knownTotals[*area]);
         if (areaTotals_[*area] >= 1) moveBetAction(kOtherSeatless, *area, -1, areaTotals_[*area]);
     }
     // The player's own part of them, which would otherwise show as nothing after a reconnect.

@@ -41,7 +41,7 @@ private:
     void handler_server_logout_succ_bc(Message message);
     void handler_server_table_info_uc(Message info);
     void restoreSeats(Message info);
-    void restoreBets(Message info);
+    void restoreBets(Message info, const Amounts& knownTotals);
     void restoreCards(Message info);
 
     // RedBlackSeats.cpp
@@ -62,6 +62,8 @@ private:
     void setMySide(int side);
     // The player's own record, whose side becomes his; one without a side keeps the side he has.
     void takeMyRecord(Message record);
+    // A player's record for a seat; one that leaves the balance out keeps the balance known for him.
+    Json::Value withKnownMoney(Message entry, Message before) const;
     void handler_server_sit_succ_bc(Message message);
     void handler_server_stand_succ_bc(Message message);
     void refreshMyNode(std::optional<std::int64_t> money);
@@ -127,6 +129,8 @@ private:
                        std::function<void()> arrived);
     void showRedCards(engine::Sprite* image, int card);
     void showBlackCards(engine::Sprite* image, int card) { showRedCards(image, card); }
+    // The card's face, without a sound.
+    void showFace(engine::Sprite* image, int card);
     void showHandType(engine::Node* side, int type);
     void highlightWinner(int winStatus);
     void showRedAndBlackCards(Message redCards, Message blackCards);

@@ -56,7 +56,7 @@ void RedBlackRoom::resetRedBlackCrad(bool visible) {
     }
 }
 
-// Card by card, red before black.
+// Card by card, red before black; the cards wait on the deck until their turn.
 void RedBlackRoom::sendCardAmin() {
     for (int dealt = 1; dealt <= 2 * kHandSize; ++dealt) {
         const int card = (dealt - 1) / 2;
@@ -64,8 +64,7 @@ void RedBlackRoom::sendCardAmin() {
         auto* flying = panelTip_->addChild(make<Sprite>("Common/card_00.png"));
         flying->setScale(kDealtScale);
         flying->setPosition(kDeckPoint);
-        flying->setVisible(false);
-        flying->run(act::sequence(act::delay(0.08f + 0.15f * static_cast<float>(dealt)), act::show(),
+        flying->run(act::sequence(act::delay(0.08f + 0.15f * static_cast<float>(dealt)),
                                   act::moveTo(0.1f, getsendCardEndPt(card, side)),
                                   act::call([this, flying, side] { setCardCallBack(flying, side); })));
     }
@@ -115,12 +114,13 @@ void RedBlackRoom::openRedAndBlackCard(Message message) {
     const int redType = json::getInt(message, "red_card_type");
     const int blackType = json::getInt(message, "black_card_type");
     const int winStatus = json::getInt(message, "win_status");
+    // The third card was heard as it turned in the middle; back in its place it only shows its face.
     flipThirdCard(redPanel_, red[2], 0.75f, {455, -180}, [this, card = red[2], redType] {
-        showRedCards(cardOf(redPanel_, 2), card);
+        showFace(cardOf(redPanel_, 2), card);
         showHandType(redPanel_, redType);
     });
     flipThirdCard(blackPanel_, black[2], 4.25f, {-255, -180}, [this, card = black[2], blackType, winStatus] {
-        showBlackCards(cardOf(blackPanel_, 2), card);
+        showFace(cardOf(blackPanel_, 2), card);
         showHandType(blackPanel_, blackType);
         highlightWinner(winStatus);
     });
@@ -142,9 +142,13 @@ void RedBlackRoom::flipThirdCard(Node* side, int card, float delay, Vec2 stop,
 }
 
 void RedBlackRoom::showRedCards(Sprite* image, int card) {
+    showFace(image, card);
+    Sound::playEffect("Sound/see_card.mp3");
+}
+
+void RedBlackRoom::showFace(Sprite* image, int card) {
     image->setVisible(true);
     image->setPicture(cardPicture(card));
-    Sound::playEffect("Sound/see_card.mp3");
 }
 
 // A type that names no hand keeps its plate hidden, which would otherwise show a bare language key.
@@ -174,8 +178,7 @@ void RedBlackRoom::showRedAndBlackCards(Message redCards, Message blackCards) {
     for (size_t index = 0; index < red.size() && index < black.size() && index < kHandSize; ++index) {
         const int at = static_cast<int>(index);
         for (auto [side, card] : {std::pair{redPanel_, red[index]}, std::pair{blackPanel_, black[index]}}) {
-            cardOf(side, at)->setPicture(cardPicture(card));
-            cardOf(side, at)->setVisible(true);
+            showFace(cardOf(side, at), card);
         }
     }
 }

@@ -107,6 +107,18 @@ void RedBlackRoom::takeMyRecord(Message record) {
     myRecord_["side_id"] = mySideId_;
 }
 
+Json::Value RedBlackRoom::withKnownMoney(Message entry, Message before) const {
+    Json::Value record = entry;
+    if (!record.isObject() || json::findMoney(entry, "money")) return record;
+    if (isMine(entry)) {
+        record["money"] = Json::Int64{gameModel().money};
+    } else if (const auto known = json::findMoney(before, "money");
+               known && json::findInt(before, "uid") == json::findInt(entry, "uid")) {
+        record["money"] = Json::Int64{*known};
+    }
+    return record;
+}
+
 void RedBlackRoom::handler_server_sit_succ_bc(Message message) {
     debugLog("handler_server_sit_succ_bc");
     const auto side = sideOf(seatOf(message, "side_id"));
@@ -114,7 +126,7 @@ void RedBlackRoom::handler_server_sit_succ_bc(Message message) {
         takeMyRecord(message);
     }
     if (!side) return;
-    seat(*side).setRecord(message);
+    seat(*side).setRecord(withKnownMoney(message, seat(*side).record()));
     showPlayer(*side);
 }
 

@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "RedBlackTest.h"
+#include "support/NoNumbers.h"
 
 namespace {
 
@@ -166,6 +167,45 @@ TEST_F(RedBlackBetting, LiveTotalsFlyWhatEachSeatAddedAndTheRestFromThoseWithout
                        {"bets", json::array({json::object({{"seatid", 0}, {"bet_money", 2'000}})})}}));
     EXPECT_EQ(areaText(RB_AREA_RED, "Image_total_money_bg"), "₹2,000");
     EXPECT_EQ(chipsOnTable(), 2);
+}
+
+// A total, time or state that a message leaves out keeps what the table showed, and flies no chips.
+TEST_F(RedBlackBetting, WhatAMessageLeavesOutOfTheTableStays) {
+    const auto redBets = [](std::optional<Json::Value> amount) {
+        return json::array({with(json::object({{"seatid", RB_AREA_RED}}), "bet_money", amount)});
+    };
+    Json::Value info = tableInfo(RB_PHASE_BETTING);
+    info["bets"] = redBets(Json::Value(2'000));
+    enter(info);
+    push(confirmation(RB_AREA_RED, 500, 500, 2'500, 49'500));
+    ASSERT_EQ(chipsOnTable(), 2 + 1);
+    for (const auto& bent : kNoNumbers) {
+        SCOPED_TRACE(describe(bent));
+        push(with(confirmation(RB_AREA_RED, 100, 600, 2'600, 49'400), {"buy_total_bet", "bet_money"}, bent));
+        push(json::object({{"cmd", RB_SERVER_ACTIVE_UPDATE_BC}, {"bets", redBets(bent)}}));
+        EXPECT_EQ(areaText(RB_AREA_RED, "Image_my_money_bg"), "₹500");
+        EXPECT_EQ(areaText(RB_AREA_RED, "Image_total_money_bg"), "₹2,500");
+        EXPECT_EQ(chipsOnTable(), 3 + 1) << "only the confirmed 100 flew";
+
+        Json::Value again = with(tableInfo(RB_PHASE_BETTING),
+                                 {"state", "remain_timer_stamp", "betting_timer_stamp", "win_exp"}, bent);
+        again["bets"] = redBets(bent);
+        push(again);
+        EXPECT_EQ(areaText(RB_AREA_RED, "Image_total_money_bg"), "₹2,500");
+        EXPECT_EQ(chipsOnTable(), 3) << "the total laid anew";
+        server.clear();
+        stage.tap(areaTarget(RB_AREA_BLACK));
+        EXPECT_EQ(server.received(RB_CLIENT_BET_REQ).size(), 1U) << "still betting";
+        openBetting();
+        EXPECT_EQ(stage.text("Image_clock/Text_1"), "15");
+        push(json::object({{"cmd", RB_SERVER_STOP_BET_BC}, {"bets", redBets(bent)}}));
+        EXPECT_EQ(areaText(RB_AREA_RED, "Image_total_money_bg"), "₹2,500");
+        push(json::object({{"cmd", RB_SERVER_NOTIFY_UC}, {"uid", kMe}, {"prize", 600}, {"exp", 1}}));
+        EXPECT_TRUE(stage.showsText("+10 EXP"));
+
+        push(info);
+        push(confirmation(RB_AREA_RED, 500, 500, 2'500, 49'500));
+    }
 }
 
 TEST_F(RedBlackBetting, LiveTotalsFromOneEndOfTheRangeToTheOtherDoNotOverflow) {

@@ -1,6 +1,7 @@
 #include "RedBlackTest.h"
 #include "Utils/Utils.h"
 #include "rooms/common/Card.h"
+#include "support/NoNumbers.h"
 
 namespace {
 
@@ -81,6 +82,37 @@ TEST_F(RedBlackRound, TheShowdownTurnsBothHandsAndTheBetterOneGlows) {
     stage.shot("redblack-showdown");
 }
 
+TEST_F(RedBlackRound, TheDealtCardsWaitOnTheDeckInSightUntilTheirTurn) {
+    enter(tableInfo(RB_PHASE_WAITING));
+    const auto onTheDeck = [&] {
+        int waiting = 0;
+        for (engine::Node* node : stage.find("Panel_tip")->children()) {
+            auto* card = dynamic_cast<engine::Sprite*>(node);
+            waiting += card && card->picture() == "Common/card_00.png" && card->isShown() &&
+                       card->position() == engine::Vec2{961, 850};
+        }
+        return waiting;
+    };
+    openBetting();
+    EXPECT_EQ(onTheDeck(), 6);
+    stage.shot("redblack-deal");
+    stage.wait(0.5f);
+    EXPECT_EQ(onTheDeck(), 3) << "red and black have had their first card, red its second";
+    stage.wait(1);
+    EXPECT_EQ(onTheDeck(), 0);
+}
+
+// A card is heard as it turns, and only then: the third comes back to its place in silence.
+TEST_F(RedBlackRound, EachCardOfTheShowdownIsHeardOnce) {
+    enter(tableInfo(RB_PHASE_WAITING));
+    EffectCount effects;
+    push(showdown(HAND_COLOR, HAND_PAIR, RB_WIN_RED));
+    stage.wait(8);
+    EXPECT_EQ(effects.sinceLast(), 6);
+    EXPECT_EQ(card("Panel_red", 2), cardPicture(kRed[2]));
+    EXPECT_EQ(card("Panel_black", 2), cardPicture(kBlack[2]));
+}
+
 TEST_F(RedBlackRound, AHandTypeThatNamesNoHandLeavesItsPlateHidden) {
     enter(tableInfo(RB_PHASE_BETTING));
     push(showdown(HAND_TRAIL - 1, HAND_HIGH_CARD + 1, RB_WIN_RED));
@@ -134,7 +166,7 @@ TEST_F(RedBlackRound, ANewRoundWithinSixSecondsKeepsTheSummaryShut) {
     EXPECT_EQ(markers(), 1);
 }
 
-TEST_F(RedBlackRound, TheSnapshotReplacesTheHistoryAndAnEmptyResultAddsNoMarker) {
+TEST_F(RedBlackRound, TheSnapshotReplacesTheHistoryUnlessItHasNoneAndAnEmptyResultAddsNoMarker) {
     Json::Value info = tableInfo(RB_PHASE_END);
     info["history"] = history(3);
     enter(info);
@@ -158,6 +190,13 @@ TEST_F(RedBlackRound, TheSnapshotReplacesTheHistoryAndAnEmptyResultAddsNoMarker)
     EXPECT_FALSE(markerShows(48, "Image_new"));
     EXPECT_TRUE(markerShows(49, "Image_new"));
     EXPECT_EQ(markerPicture(49), "RBGame/Game/red_result.png");
+
+    for (const auto& none :
+         {std::optional(json::array()), std::optional<Json::Value>(), std::optional(Json::Value("x"))}) {
+        push(with(info, "history", none));
+        ASSERT_EQ(markers(), 50) << describe(none);
+        EXPECT_EQ(markerPicture(49), "RBGame/Game/red_result.png") << describe(none);
+    }
 }
 
 TEST_F(RedBlackRound, AnotherPlayersResultBooksNothing) {

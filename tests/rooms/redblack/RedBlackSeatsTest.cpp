@@ -4,6 +4,7 @@
 #include "RedBlackTest.h"
 #include "lobby/GameHall.h"
 #include "rooms/redblack/RBRoomPopups.h"
+#include "social/FriendLayer.h"
 #include "support/NoNumbers.h"
 
 namespace {
@@ -146,10 +147,16 @@ TEST_F(RedBlackSeats, ASideOrBalanceThatIsNoNumberChangesNoSeatOrBalance) {
     model.exp = 500;
     for (const auto& bent : kNoNumbers) {
         SCOPED_TRACE(bent ? bent->toStyledString() : "left out");
-        Json::Value info = tableInfo(RB_PHASE_BETTING,
-                                     json::array({with(seated(1, kMe), {"money"}, bent), seated(0, kOther)}));
+        Json::Value info = tableInfo(
+            RB_PHASE_BETTING,
+            json::array({with(seated(1, kMe), {"money"}, bent), with(seated(0, kOther), {"money"}, bent)}));
         info["player"] = with(json::object({{"uid", kMe}}), {"side_id"}, bent);
         push(info);
+        EXPECT_EQ(stage.text("FileNode_1/Text_money"), "₹50,000") << "the own seat keeps the known balance";
+        EXPECT_EQ(stage.text("FileNode_0/Text_money"), GameModel::moneyAutoShowAll(200'000))
+            << "and so does the other's";
+        push(with(sat(1, kMe), {"money"}, bent));
+        EXPECT_EQ(stage.text("FileNode_1/Text_money"), "₹50,000");
         push(with(sat(1, kMe), {"side_id", "money"}, bent));
         push(with(json::object({{"cmd", RB_SERVER_GIFTS_BC}, {"uid", kOther}, {"money", 1}, {"gift_id", 2}}),
                   {"side_id"}, bent));
@@ -288,6 +295,21 @@ TEST_F(RedBlackSeats, TheOwnLogoutGoesOnToTheInvitedTableOrBackToTheLobby) {
         EXPECT_EQ(model.singleSummary, -700 - type);
         EXPECT_THAT(BridgeRecorder::toasts(), testing::IsEmpty()) << type;
     }
+}
+
+TEST_F(RedBlackSeats, TheFriendsListOpensWithoutAClickAndTheRulesWithOne) {
+    model.friendOpen = 1;
+    enter(tableInfo(RB_PHASE_WAITING));
+    EffectCount effects;
+    stage.tap("Button_info");
+    EXPECT_EQ(effects.sinceLast(), 1);
+    stage.wait(1);
+    stage.tap("Button_back");
+    ASSERT_FALSE(stage.find<RBRoomHelplayer>());
+    effects.sinceLast();
+    stage.tap("Button_friend");
+    EXPECT_TRUE(stage.find<FriendLayer>());
+    EXPECT_EQ(effects.sinceLast(), 0);
 }
 
 TEST_F(RedBlackSeats, TheRulesOpenByThemselvesOnTheFirstThreeEntriesOnly) {
