@@ -106,6 +106,19 @@ void announceGift(int chips, int diamonds) {
     if (!gift.empty()) PlatformHelper::showToast(fmt::format("{} {}", tr("get"), gift));
 }
 
+// The goods stay for later openings, also when this one closed before they came.
+void keepGoods(const Json::Value& goods) {
+    gameModel().goodsList = goods;
+}
+
+// A redeemed code is spent, so its gift is told and booked whether or not the shop is still open.
+void takeGift(const Json::Value& result) {
+    announceGift(json::getInt(result, "add_money"), json::getInt(result, "add_rmb"));
+    json::update(gameModel().money, result, "money");
+    json::update(gameModel().rmb, result, "rmb");
+    engine::notify(events::kRefreshMyInfo);
+}
+
 }  // namespace
 
 ShopLayer::ShopLayer(int page) : Popup("Store/StoreLayer.csb", {.springsOpen = false}), page_(page) {
@@ -155,12 +168,12 @@ void ShopLayer::RefreshMyInfo() {
 }
 
 void ShopLayer::getGoodslist() {
-    api::post(kGoodsAction, {}, {.owner = this, .spinner = true},
+    api::post(kGoodsAction, {}, {.owner = this, .spinner = true, .apply = keepGoods},
               [this](const Json::Value& goods) { onGoodsListResponse(goods); });
 }
 
 void ShopLayer::onGoodsListResponse(const Json::Value& goods) {
-    gameModel().goodsList = goods_ = goods;
+    goods_ = goods;
     if (gameModel().deviceMode == DEVICE_ANDROID) {
         requestskuDetailsList();
     } else if (gameModel().deviceMode == DEVICE_IOS) {
@@ -255,14 +268,7 @@ void ShopLayer::getChipsByLuckcode() {
         PlatformHelper::showToast(tr("luck_code_1") + tr(code.empty() ? "not_be_empty" : "length_too_short"));
         return;
     }
-    api::post(kGiftCodeAction, json::object({{"gift_id", code}}), {.owner = this, .spinner = true},
-              [this](const Json::Value& result) { onGiftCodeGetResponse(result); });
-}
-
-void ShopLayer::onGiftCodeGetResponse(const Json::Value& result) {
-    announceGift(json::getInt(result, "add_money"), json::getInt(result, "add_rmb"));
-    json::update(gameModel().money, result, "money");
-    json::update(gameModel().rmb, result, "rmb");
-    codeField_->setText("");
-    engine::notify(events::kRefreshMyInfo);
+    api::post(kGiftCodeAction, json::object({{"gift_id", code}}),
+              {.owner = this, .spinner = true, .apply = takeGift},
+              [this](const Json::Value&) { codeField_->setText(""); });
 }
