@@ -106,9 +106,14 @@ void announceGift(int chips, int diamonds) {
     if (!gift.empty()) PlatformHelper::showToast(fmt::format("{} {}", tr("get"), gift));
 }
 
-// The goods stay for later openings, also when this one closed before they came.
+bool needsStorePrices() {
+    return gameModel().deviceMode == DEVICE_ANDROID && !storePrices::areFresh();
+}
+
+// The goods stay for later openings, also when this one closed before they came; but goods that still
+// need the store's prices wait for an open shop, since only the answer's own shop asks the store.
 void keepGoods(const Json::Value& goods) {
-    gameModel().goodsList = goods;
+    if (!needsStorePrices()) gameModel().goodsList = goods;
 }
 
 // A redeemed code is spent, so its gift is told and booked whether or not the shop is still open.
@@ -173,7 +178,7 @@ void ShopLayer::getGoodslist() {
 }
 
 void ShopLayer::onGoodsListResponse(const Json::Value& goods) {
-    goods_ = goods;
+    gameModel().goodsList = goods_ = goods;
     if (gameModel().deviceMode == DEVICE_ANDROID) {
         requestskuDetailsList();
     } else if (gameModel().deviceMode == DEVICE_IOS) {

@@ -3,6 +3,7 @@
 #include "shop/BonusLayer.h"
 #include "shop/PiggyLayer.h"
 #include "shop/ShopLayer.h"
+#include "shop/StorePrices.h"
 #include "shop/TaskLayer.h"
 #include "shop/VipCardLayer.h"
 
@@ -639,6 +640,7 @@ TEST_F(LateAnswer, StillReachesTheModelAfterTheScreenHasGone) {
         {"goods list",
          [this] {
              model.shopOpen = 1;
+             storePrices::remember("c0", "₹80.00");
              openShop();
              stage.pressBack();
          },
@@ -648,7 +650,7 @@ TEST_F(LateAnswer, StillReachesTheModelAfterTheScreenHasGone) {
          [](const GameModel& model) {
              EXPECT_EQ(json::getString(json::at(json::getArray(model.goodsList, "g2_list"), 0), "goods_id"),
                        "c0")
-                 << "the next opening asks for none";
+                 << "priced already, so the next opening asks for nothing";
          },
          0,
          {},
