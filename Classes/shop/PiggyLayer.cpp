@@ -51,11 +51,12 @@ void PiggyBase::initview() {
 
 void PiggyBase::getPiggyReward(Opening index) {
     api::post("GetPiggyReward", video::withProof(json::object({{"index", index}})),
-              {.owner = this, .spinner = true, .networkToast = true},
+              {.owner = this, .spinner = true, .networkToast = true, .apply = takePiggyReward},
               [this](const Json::Value& result) { onGetPiggyRewardResponse(result); });
 }
 
-void PiggyBase::onGetPiggyRewardResponse(const Json::Value& result) {
+// The bank is broken once the server says so, even when the scene was replaced before the answer.
+void PiggyBase::takePiggyReward(const Json::Value& result) {
     GameModel& model = gameModel();
     json::update(model.money, result, "money");
     json::update(model.rmb, result, "rmb");
@@ -63,13 +64,15 @@ void PiggyBase::onGetPiggyRewardResponse(const Json::Value& result) {
     json::update(model.dailyPiggyCount, result, "daily_piggy_count");
     engine::notify(events::kRefreshMyInfo);
     events::postRedPoint(RED_POINT_PIGGY);
+    PlatformHelper::showToast(
+        cutToBytes(fmt::format("{} {} {} in Gullak", tr("get"),
+                               GameModel::moneyAutoShowAll(json::getMoney(result, "add_money")), tr("chips")),
+                   kToastBytes));
+}
 
-    const std::int64_t chips = json::getMoney(result, "add_money");
-    PlatformHelper::showToast(cutToBytes(
-        fmt::format("{} {} {} in Gullak", tr("get"), GameModel::moneyAutoShowAll(chips), tr("chips")),
-        kToastBytes));
+void PiggyBase::onGetPiggyRewardResponse(const Json::Value& result) {
     initview();
-    celebrate(chips);
+    celebrate(json::getMoney(result, "add_money"));
 }
 
 PiggyLayer::PiggyLayer() : PiggyBase("Piggy/PiggyLayer.csb", true, kShopZ) {

@@ -20,6 +20,8 @@ protected:
     void getPiggyReward(Opening index);
 
 private:
+    // What the answer changes in the model, whether or not the pop-up is still open.
+    static void takePiggyReward(const Json::Value& result);
     void onGetPiggyRewardResponse(const Json::Value& result);
 };
 

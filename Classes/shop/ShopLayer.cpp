@@ -106,6 +106,24 @@ void announceGift(int chips, int diamonds) {
     if (!gift.empty()) PlatformHelper::showToast(fmt::format("{} {}", tr("get"), gift));
 }
 
+bool needsStorePrices() {
+    return gameModel().deviceMode == DEVICE_ANDROID && !storePrices::areFresh();
+}
+
+// The goods stay for later openings, also when this one closed before they came; but goods that still
+// need the store's prices wait for an open shop, since only the answer's own shop asks the store.
+void keepGoods(const Json::Value& goods) {
+    if (!needsStorePrices()) gameModel().goodsList = goods;
+}
+
+// A redeemed code is spent, so its gift is told and booked whether or not the shop is still open.
+void takeGift(const Json::Value& result) {
+    announceGift(json::getInt(result, "add_money"), json::getInt(result, "add_rmb"));
+    json::update(gameModel().money, result, "money");
+    json::update(gameModel().rmb, result, "rmb");
+    engine::notify(events::kRefreshMyInfo);
+}
+
 }  // namespace
 
 ShopLayer::ShopLayer(int page) : Popup("Store/StoreLayer.csb", {.springsOpen = false}), page_(page) {
@@ -155,7 +173,7 @@ void ShopLayer::RefreshMyInfo() {
 }
 
 void ShopLayer::getGoodslist() {
-    api::post(kGoodsAction, {}, {.owner = this, .spinner = true},
+    api::post(kGoodsAction, {}, {.owner = this, .spinner = true, .apply = keepGoods},
               [this](const Json::Value& goods) { onGoodsListResponse(goods); });
 }
 
@@ -255,14 +273,7 @@ void ShopLayer::getChipsByLuckcode() {
         PlatformHelper::showToast(tr("luck_code_1") + tr(code.empty() ? "not_be_empty" : "length_too_short"));
         return;
     }
-    api::post(kGiftCodeAction, json::object({{"gift_id", code}}), {.owner = this, .spinner = true},
-              [this](const Json::Value& result) { onGiftCodeGetResponse(result); });
-}
-
-void ShopLayer::onGiftCodeGetResponse(const Json::Value& result) {
-    announceGift(json::getInt(result, "add_money"), json::getInt(result, "add_rmb"));
-    json::update(gameModel().money, result, "money");
-    json::update(gameModel().rmb, result, "rmb");
-    codeField_->setText("");
-    engine::notify(events::kRefreshMyInfo);
+    api::post(kGiftCodeAction, json::object({{"gift_id", code}}),
+              {.owner = this, .spinner = true, .apply = takeGift},
+              [this](const Json::Value&) { codeField_->setText(""); });
 }

@@ -41,7 +41,6 @@ private:
     void showView();
 
     void getChipsByLuckcode();
-    void onGiftCodeGetResponse(const Json::Value& result);
 
     int page_;
     Json::Value goods_;

@@ -35,6 +35,24 @@ std::string amountText(const Json::Value& mission, std::string_view key) {
     return GameModel::moneyAutoShowAll(json::getMoney(mission, key), 1);
 }
 
+// The lobby's mission dot reads the list, so it is kept even when the pop-up closed before it came.
+void keepMissions(const Json::Value& result) {
+    gameModel().achConf = json::getArray(result, "achlist");
+    Utils::sortJson(gameModel().achConf);
+}
+
+// A claimed reward is paid and its mission taken, whether or not the pop-up is still open.
+void takeReward(const Json::Value& result) {
+    json::update(gameModel().money, result, "money");
+    engine::notify(events::kRefreshMyInfo);
+    for (Json::Value& mission : gameModel().achConf) {
+        if (json::has(mission, "id") && json::getInt(mission, "id") == json::getInt(result, "id")) {
+            mission["is_get"] = kClaimed;
+        }
+    }
+    events::postRedPoint(RED_POINT_TASK);
+}
+
 }  // namespace
 
 TaskLayer::TaskLayer() : Popup("DayTask/DayTaskLayer.csb", {.backdrop = "Panel_bg"}) {
@@ -47,11 +65,8 @@ TaskLayer::TaskLayer() : Popup("DayTask/DayTaskLayer.csb", {.backdrop = "Panel_b
 }
 
 void TaskLayer::getTaskListReq() {
-    api::post("TaskList", {}, {.owner = this, .spinner = true}, [this](const Json::Value& result) {
-        gameModel().achConf = json::getArray(result, "achlist");
-        Utils::sortJson(gameModel().achConf);
-        initView();
-    });
+    api::post("TaskList", {}, {.owner = this, .spinner = true, .apply = keepMissions},
+              [this](const Json::Value&) { initView(); });
 }
 
 void TaskLayer::initView() {
@@ -90,19 +105,11 @@ void TaskLayer::btnGoChickCallBack(Button* claim) {
 }
 
 void TaskLayer::getReward(int id) {
-    api::post("TaskGet", json::object({{"id", id}}), {.owner = this, .spinner = true},
+    api::post("TaskGet", json::object({{"id", id}}), {.owner = this, .spinner = true, .apply = takeReward},
               [this](const Json::Value& result) { showClaimed(result); });
 }
 
 void TaskLayer::showClaimed(const Json::Value& result) {
     GameModel::showMoneyAdd(json::getMoney(result, "add_money"), this);
-    json::update(gameModel().money, result, "money");
-    engine::notify(events::kRefreshMyInfo);
     if (Button* claim = std::exchange(claimed_, nullptr)) showState(claim, kClaimed);
-    for (Json::Value& mission : gameModel().achConf) {
-        if (json::has(mission, "id") && json::getInt(mission, "id") == json::getInt(result, "id")) {
-            mission["is_get"] = kClaimed;
-        }
-    }
-    events::postRedPoint(RED_POINT_TASK);
 }

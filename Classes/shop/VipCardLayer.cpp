@@ -128,17 +128,18 @@ void VipCardLayer::onButtonCallBack(const Card& card) {
 
 void VipCardLayer::exchangeVip(int index) {
     api::post("ExchangeVip", video::withProof(json::object({{"index", index}})),
-              {.owner = this, .spinner = true, .networkToast = true},
-              [this](const Json::Value& result) { onExchangeVipResponse(result); });
+              {.owner = this, .spinner = true, .networkToast = true, .apply = takeExchange},
+              [this](const Json::Value&) { initview(); });
 }
 
 void VipCardLayer::getBonusVip(int index) {
     api::post("GetVipBonus", json::object({{"index", index}}),
-              {.owner = this, .spinner = true, .networkToast = true},
+              {.owner = this, .spinner = true, .networkToast = true, .apply = takeBonus},
               [this](const Json::Value& result) { onGetVipBonusResponse(result); });
 }
 
-void VipCardLayer::onExchangeVipResponse(const Json::Value& result) {
+// The card is the player's once the server says so, even when the screen closed before the answer.
+void VipCardLayer::takeExchange(const Json::Value& result) {
     GameModel& model = gameModel();
     json::update(model.vipCard, result, "vip_card");
     json::update(model.goldMemberTs, result, "gold_member_ts");
@@ -148,17 +149,20 @@ void VipCardLayer::onExchangeVipResponse(const Json::Value& result) {
     PlatformHelper::showToast("Exchange Member Successful.");
 }
 
-void VipCardLayer::onGetVipBonusResponse(const Json::Value& result) {
-    GameModel::showMoneyAdd(json::getMoney(result, "add_money"), this);
+void VipCardLayer::takeBonus(const Json::Value& result) {
     json::update(gameModel().money, result, "money");
     takeBonusStates(result);
 }
 
-// Ends either answer: the lobby and both cards are redrawn from the model.
+// Ends either answer: the lobby redraws its balances and its membership dot from the model.
 void VipCardLayer::takeBonusStates(const Json::Value& result) {
     json::update(gameModel().goldMemberGet, result, "gold_member_get");
     json::update(gameModel().silverMemberGet, result, "silver_member_get");
     engine::notify(events::kRefreshMyInfo);
     events::postRedPoint(RED_POINT_VIP);
+}
+
+void VipCardLayer::onGetVipBonusResponse(const Json::Value& result) {
+    GameModel::showMoneyAdd(json::getMoney(result, "add_money"), this);
     initview();
 }

@@ -21,7 +21,10 @@ private:
     void onButtonCallBack(const Card& card);
     void exchangeVip(int index);
     void getBonusVip(int index);
-    void onExchangeVipResponse(const Json::Value& result);
     void onGetVipBonusResponse(const Json::Value& result);
-    void takeBonusStates(const Json::Value& result);
+
+    // What the answers change in the model, whether or not the screen is still open.
+    static void takeExchange(const Json::Value& result);
+    static void takeBonus(const Json::Value& result);
+    static void takeBonusStates(const Json::Value& result);
 };

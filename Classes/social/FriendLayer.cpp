@@ -113,9 +113,12 @@ void FriendLayer::addFriend(int index, int uid) {
     redPoints_[uid] = dot;
 }
 
-void FriendLayer::onFriendsListResponse(const Json::Value& list) {
-    FriendListPopup::onFriendsListResponse(list);
-    Utils::setCommonCount(kRefreshStampKey, timeStamp());
+// Only this screen's own fetches start the five minutes of the cache.
+std::function<void(const Json::Value&)> FriendLayer::keepFriends() const {
+    return [keep = FriendListPopup::keepFriends()](const Json::Value& list) {
+        keep(list);
+        Utils::setCommonCount(kRefreshStampKey, timeStamp());
+    };
 }
 
 void FriendLayer::updateMsgRedPoint() {

@@ -23,7 +23,7 @@ private:
     void onCheckboxCallback(bool muted);
 
     void addFriend(int index, int uid) override;
-    void onFriendsListResponse(const Json::Value& list) override;
+    std::function<void(const Json::Value&)> keepFriends() const override;
     void updateMsgRedPoint();
 
     void getRecommendedReq();

@@ -46,14 +46,16 @@ void FriendListPopup::showFriends(float fetchDelay, bool cacheIsStale) {
 }
 
 void FriendListPopup::getFriendList() {
-    api::post("FriendsList", {}, {.owner = this, .spinner = true, .result = api::Result::Any},
-              [this](const Json::Value& list) { onFriendsListResponse(list); });
+    api::post("FriendsList", {},
+              {.owner = this, .spinner = true, .result = api::Result::Any, .apply = keepFriends()},
+              [this](const Json::Value& list) {
+                  friends_ = json::elements(list);
+                  buildView();
+              });
 }
 
-void FriendListPopup::onFriendsListResponse(const Json::Value& list) {
-    friends_ = json::elements(list);
-    gameModel().friendsList = friends_;
-    buildView();
+std::function<void(const Json::Value&)> FriendListPopup::keepFriends() const {
+    return [](const Json::Value& list) { gameModel().friendsList = json::elements(list); };
 }
 
 void FriendListPopup::buildView() {

@@ -13,13 +13,14 @@ void changeFriendship(int code, const Json::Value& player, engine::Object* owner
                       std::function<void(int)> onChanged) {
     if (code != USERINFO_ADD_FRIEND && code != USERINFO_REMOVE_FRIEND) return;
     const bool adding = code == USERINFO_ADD_FRIEND;
+    const auto book = [adding](const Json::Value& result) {
+        gameModel().setIsFriend(json::getInt(result, "fuid"), adding);
+        gameModel().friendsList = {};
+        PlatformHelper::showToast(adding ? "Add friend success" : "Remove friend success");
+    };
     api::post(adding ? "FriendsAdd" : "FriendsDel", json::object({{"fuid", playerIdOf(player)}}),
-              {.owner = owner, .spinner = true},
-              [adding, onChanged = std::move(onChanged)](const Json::Value& result) {
-                  const int uid = json::getInt(result, "fuid");
-                  gameModel().setIsFriend(uid, adding);
-                  gameModel().friendsList = {};
-                  PlatformHelper::showToast(adding ? "Add friend success" : "Remove friend success");
-                  if (onChanged) onChanged(uid);
+              {.owner = owner, .spinner = true, .apply = book},
+              [onChanged = std::move(onChanged)](const Json::Value& result) {
+                  if (onChanged) onChanged(json::getInt(result, "fuid"));
               });
 }

@@ -3,11 +3,11 @@
 #include "shop/BonusLayer.h"
 #include "shop/PiggyLayer.h"
 #include "shop/ShopLayer.h"
+#include "shop/StorePrices.h"
 #include "shop/TaskLayer.h"
 #include "shop/VipCardLayer.h"
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 
@@ -284,16 +284,6 @@ TEST_F(Membership, DiamondsBuyACardOrOpenTheShop) {
     EXPECT_TRUE(BridgeRecorder::sent("ad_show").empty());
 }
 
-TEST_F(Membership, AnAnswerAfterClosingTouchesNothing) {
-    open();
-    stage.tap("Button_buywc");
-    stage.pressBack();
-    EXPECT_FALSE(stage.find<VipCardLayer>());
-    api.answer("ExchangeVip", cards(midnight() + 7 * kDay, 1, 0, 0));
-    EXPECT_EQ(model.silverMemberTs, 0);
-    EXPECT_FALSE(stage.find("loadingview"));
-}
-
 class Missions : public ShopTest {
 protected:
     Missions() { model.achOpen = 1; }
@@ -367,17 +357,6 @@ TEST_F(Missions, AClaimPaysAndMarksTheMissionTaken) {
     EXPECT_EQ(model.achConf[1]["is_get"], 2);
     EXPECT_EQ(model.achConf[0]["is_get"], 1);
     EXPECT_THAT(dots.texts, ElementsAre("3"));
-}
-
-TEST_F(Missions, AClaimAnsweredAfterClosingChangesNothing) {
-    openWith({mission(4, 1, 1)});
-    stage.tap(claim(0));
-    stage.pressBack();
-    Heard dots(events::kRefreshRedPoint);
-    api.answer("TaskGet", json::object({{"add_money", 3000}, {"money", 8000}, {"id", 4}}));
-    EXPECT_EQ(model.money, 5000);
-    EXPECT_THAT(dots.texts, IsEmpty());
-    EXPECT_FALSE(stage.find("loadingview"));
 }
 
 TEST_F(Missions, ARowWhoseMissionIsGoneClaimsNothing) {
@@ -498,6 +477,204 @@ TEST_F(LoginBonus, AClaimAnsweredAfterClosingStillPays) {
     EXPECT_EQ(model.money, 6000);
     EXPECT_EQ(model.isGet, 1);
     EXPECT_EQ(stage.count("Image_chip"), 0);
+}
+
+// Each screen's request is out when the player closes the screen (or the scene goes); the answer still
+// books what the server did, and draws nothing of the closed screen.
+class LateAnswer : public ShopTest {
+protected:
+    LateAnswer() {
+        model.piggyConf = json::object({{"piggy_free_count", 3}, {"piggy_change_rmb", 12}});
+        model.vipcardConf = json::object({{"free_open", 0},
+                                          {"config", json::object({{"1", json::object({{"rmb", 10}})},
+                                                                   {"2", json::object({{"rmb", 20}})}})}});
+        model.achOpen = 1;
+        model.shopOpen = 0;
+    }
+
+    static int midnight() { return static_cast<int>(Utils::get12inthemorning()); }
+
+    void openShop() {
+        engine::runningScene()->addChild(ShopLayer::create(SHOP_FREE_CHIPS), 1000);
+        stage.step();
+    }
+
+    void openMissions() {
+        TaskLayer::startTaskLayer();
+        settle();
+        api.answer("TaskList",
+                   json::object(
+                       {{"achlist", json::array({json::object({{"id", 4}, {"sort", 1}, {"is_get", 1}})})}}));
+        stage.tap(
+            stage.find<engine::ListView>("ListView_1")->item(0)->descendant<engine::Button>("Button_1"));
+    }
+
+    static Json::Value cards(int silverBonus) {
+        return json::object({{"vip_card", 1},
+                             {"silver_member_ts", midnight() + 7 * kDay},
+                             {"gold_member_ts", 0},
+                             {"silver_member_get", silverBonus},
+                             {"gold_member_get", 0},
+                             {"rmb", 2},
+                             {"add_money", 4000},
+                             {"money", 9000}});
+    }
+};
+
+TEST_F(LateAnswer, StillReachesTheModelAfterTheScreenHasGone) {
+    struct Case {
+        const char* screen;
+        std::function<void()> sendAndClose;
+        const char* action;
+        Json::Value answer;
+        std::function<void(const GameModel&)> books;
+        int balanceRefreshes;
+        std::vector<std::string> redPoints;
+        std::string toast;
+    };
+    const Case cases[] = {
+        {"membership card",
+         [this] {
+             VipCardLayer::startVipCard();
+             settle();
+             stage.tap("Button_buywc");
+             stage.pressBack();
+         },
+         "ExchangeVip",
+         cards(1),
+         [](const GameModel& model) {
+             EXPECT_EQ(model.vipCard, 1);
+             EXPECT_EQ(model.silverMemberTs, midnight() + 7 * kDay);
+             EXPECT_EQ(model.silverMemberGet, 1);
+             EXPECT_EQ(model.rmb, 2);
+         },
+         1,
+         {"6"},
+         "Exchange Member Successful."},
+        {"membership bonus",
+         [this] {
+             model.silverMemberTs = midnight() + 7 * kDay;
+             model.silverMemberGet = 1;
+             VipCardLayer::startVipCard();
+             settle();
+             stage.tap("Button_buywc");
+             stage.pressBack();
+         },
+         "GetVipBonus",
+         cards(2),
+         [](const GameModel& model) {
+             EXPECT_EQ(model.money, 9000);
+             EXPECT_EQ(model.silverMemberGet, 2);
+         },
+         1,
+         {"6"},
+         ""},
+        {"piggy bank",
+         [this] {
+             PiggyLayer::startPiggy();
+             settle();
+             stage.tap("Button_open_2");
+             stage.show(engine::make<engine::Scene>());
+         },
+         "GetPiggyReward",
+         json::object({{"add_money", 2400},
+                       {"money", 7400},
+                       {"rmb", 0},
+                       {"piggy_money", 5600},
+                       {"daily_piggy_count", 1}}),
+         [](const GameModel& model) {
+             EXPECT_EQ(model.money, 7400);
+             EXPECT_EQ(model.rmb, 0);
+             EXPECT_EQ(model.piggyMoney, 5600);
+             EXPECT_EQ(model.dailyPiggyCount, 1);
+         },
+         1,
+         {"7"},
+         fmt::format("{} ₹2,400 {} in Gullak", tr("get"), tr("chips"))},
+        {"mission claim",
+         [this] {
+             openMissions();
+             stage.pressBack();
+         },
+         "TaskGet",
+         json::object({{"add_money", 3000}, {"money", 8000}, {"id", 4}}),
+         [](const GameModel& model) {
+             EXPECT_EQ(model.money, 8000);
+             EXPECT_EQ(model.achConf[0]["is_get"], 2) << "the lobby's mission dot goes out";
+         },
+         1,
+         {"3"},
+         ""},
+        {"mission list",
+         [this] {
+             TaskLayer::startTaskLayer();
+             settle();
+             stage.pressBack();
+         },
+         "TaskList",
+         json::object({{"achlist", json::array({json::object({{"id", 9}, {"sort", 2}}),
+                                                json::object({{"id", 8}, {"sort", 1}})})}}),
+         [](const GameModel& model) {
+             ASSERT_EQ(model.achConf.size(), 2);
+             EXPECT_EQ(model.achConf[0]["id"], 8);
+         },
+         0,
+         {},
+         ""},
+        {"gift code",
+         [this] {
+             openShop();
+             stage.type("TextField_1", "CODE");
+             stage.tap("Button_get");
+             stage.pressBack();
+         },
+         "GiftCodeGet",
+         json::object({{"add_money", 2500}, {"add_rmb", 0}, {"money", 7500}, {"rmb", 31}}),
+         [](const GameModel& model) {
+             EXPECT_EQ(model.money, 7500);
+             EXPECT_EQ(model.rmb, 31);
+         },
+         1,
+         {},
+         fmt::format("{} ₹2,500 {}", tr("get"), tr("chips"))},
+        {"goods list",
+         [this] {
+             model.shopOpen = 1;
+             storePrices::remember("c0", "₹80.00");
+             openShop();
+             stage.pressBack();
+         },
+         "GoodsList",
+         json::object(
+             {{"g1_list", json::array()}, {"g2_list", json::array({json::object({{"goods_id", "c0"}})})}}),
+         [](const GameModel& model) {
+             EXPECT_EQ(json::getString(json::at(json::getArray(model.goodsList, "g2_list"), 0), "goods_id"),
+                       "c0")
+                 << "priced already, so the next opening asks for nothing";
+         },
+         0,
+         {},
+         ""},
+    };
+    for (const Case& late : cases) {
+        SCOPED_TRACE(late.screen);
+        model.money = 5000;
+        model.rmb = 12;
+        late.sendAndClose();
+        ASSERT_TRUE(api.isHeld(late.action));
+        BridgeRecorder::clear();
+        Heard balances(events::kRefreshMyInfo);
+        Heard dots(events::kRefreshRedPoint);
+        api.answer(late.action, late.answer);
+
+        late.books(model);
+        EXPECT_EQ(balances.texts.size(), late.balanceRefreshes);
+        EXPECT_EQ(dots.texts, late.redPoints);
+        EXPECT_EQ(BridgeRecorder::lastToast(), late.toast);
+        EXPECT_FALSE(stage.find("loadingview"));
+        EXPECT_FALSE(stage.find("Text_addmoney")) << "no reward card without its screen";
+        stage.show(engine::make<engine::Scene>());
+    }
 }
 
 }  // namespace

@@ -251,6 +251,7 @@ TEST_F(Store, ClosingBeforeTheGoodsArriveLeavesNothingBehind) {
     api.answer("GoodsList", goods(1, 1));
     EXPECT_THAT(BridgeRecorder::sent("requestGoodlist"), IsEmpty());
     EXPECT_FALSE(stage.find<ShopLayer>());
+    EXPECT_TRUE(model.goodsList.empty()) << "the next opening asks again, and the store for its prices";
 }
 
 TEST_F(Store, ACodeIsCheckedForLengthAndSentAsTyped) {

@@ -81,15 +81,28 @@ TEST_F(Friends, ReusesTheListForFiveMinutes) {
     EXPECT_EQ(api.count("FriendsList"), 2);
 }
 
-TEST_F(Friends, AnAnswerAfterClosingOnlyTakesTheSpinnerAway) {
+TEST_F(Friends, AnAnswerAfterClosingStillReachesTheModelButBuildsNoRow) {
     FriendLayer::startFriend();
     settle();
     stage.pressBack();
     api.answer("FriendsList", players({11}));
-
     EXPECT_EQ(stage.count("loadingview"), 0);
-    EXPECT_TRUE(model.friendsList.empty());
+    EXPECT_EQ(model.friendsList.size(), 1);
+
+    FriendLayer::startFriend();
+    EXPECT_THAT(column("Text_name"), ElementsAre("P11")) << "the cache is fresh";
+    settle();
+    EXPECT_EQ(api.count("FriendsList"), 1);
+
+    stage.tap(list()->item(0));
+    pressFriendButtonOf(11);
+    stage.pressBack();
+    BridgeRecorder::clear();
+    api.answer("FriendsDel", json::object({{"fuid", 11}}));
     EXPECT_FALSE(model.isFriend(11));
+    EXPECT_TRUE(model.friendsList.empty()) << "the next opening asks again";
+    EXPECT_EQ(BridgeRecorder::lastToast(), "Remove friend success");
+    EXPECT_EQ(stage.count("loadingview"), 0);
 }
 
 TEST_F(Friends, OnlyATapOutsideTheDialogClosesIt) {
