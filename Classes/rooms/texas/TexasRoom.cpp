@@ -3,6 +3,7 @@
 #include "Utils/Utils.h"
 #include "app/GameModel.h"
 #include "app/MultiLanguage.h"
+#include "app/Sound.h"
 #include "rooms/texas/TexasPopups.h"
 
 using namespace engine;
@@ -63,6 +64,12 @@ void TexasRoom::openInfo() {
                                                      {"big_blind", bigBlind_},
                                                      {"small_buyin", smallBuyin_},
                                                      {"big_buyin", bigBuyin_}}));
+}
+
+// Unlike Andar Bahar's, this chat button clicks for a standing player too, though it opens nothing.
+void TexasRoom::openChat() {
+    if (isSeated()) return SeatedRoom::openChat();
+    Sound::playChickEffect();
 }
 
 void TexasRoom::onLogoutReq() {

@@ -18,6 +18,7 @@ private:
     void initRoom() override;
     RoomMenu* openMenu() override;
     void openInfo() override;
+    void openChat() override;
     void onLogoutReq() override;
     engine::Scene* reloadedScene() override { return scene(); }
     int invitationBoot() const override { return bigBlind_; }

@@ -3,11 +3,11 @@
 #include <optional>
 
 #include "app/GameModel.h"
-#include "engine/services/Audio.h"
 #include "net/CCTcpClient.h"
 #include "rooms/common/SeatedPopups.h"
 #include "rooms/common/SeatedRoom.h"
 #include "support/BridgeRecorder.h"
+#include "support/EffectCount.h"
 #include "support/FakeApi.h"
 #include "support/NoNumbers.h"
 #include "support/ScriptedServer.h"
@@ -43,14 +43,6 @@ private:
     void hideWaitNext() override {}
     void onPlayerSitChick(int view) override { sendSitReq(SwitchChairViewID(view)); }
 };
-
-// How many sounds an action plays: each one takes the next id.
-int soundsDuring(const std::function<void()>& action) {
-    constexpr char kProbe[] = "Sound/click.mp3";
-    const int before = engine::audio::playEffect(kProbe);
-    action();
-    return engine::audio::playEffect(kProbe) - before - 1;
-}
 
 Json::Value player(int uid, int seat) {
     return json::object(
@@ -190,7 +182,7 @@ TEST_F(SeatedRoomTest, OnlyASeatedPlayerChatsAndTips) {
     };
     EXPECT_TRUE(offered());
     server.clear();
-    EXPECT_EQ(soundsDuring([&] { stage.tap("Button_chat"); }), 0);
+    EXPECT_EQ(EffectCount::during([&] { stage.tap("Button_chat"); }), 0);
     stage.tap("Button_tip");
     stage.wait(0.2f);
     EXPECT_FALSE(stage.isShown("Text_remaining"));
@@ -212,10 +204,10 @@ TEST_F(SeatedRoomTest, OnlyASeatedPlayerChatsAndTips) {
 
 TEST_F(SeatedRoomTest, EveryTapOnASeatClicks) {
     push(sit(-1, {player(20, 2)}));
-    EXPECT_EQ(soundsDuring([&] { stage.tap("FileNode_1/Image_sit"); }), 1);
+    EXPECT_EQ(EffectCount::during([&] { stage.tap("FileNode_1/Image_sit"); }), 1);
     push(sit(0, {player(kMe, 0), player(20, 2)}));
     for (const char* tapped : {"FileNode_2/Image_frame", "FileNode_0/Image_frame", "FileNode_3/Image_null"}) {
-        EXPECT_EQ(soundsDuring([&] { stage.tap(tapped); }), 1) << tapped;
+        EXPECT_EQ(EffectCount::during([&] { stage.tap(tapped); }), 1) << tapped;
         stage.wait(1);
         stage.pressBack();  // the card or the invitation that the tap opened
         stage.wait(1);

@@ -9,25 +9,10 @@
 #include "rooms/redblack/RedBlackCommand.h"
 #include "rooms/redblack/RedBlackRoom.h"
 #include "support/BridgeRecorder.h"
+#include "support/EffectCount.h"
 #include "support/FakeApi.h"
 #include "support/ScriptedServer.h"
 #include "support/Stage.h"
-
-// Counts the effects played: each one takes the next id, and so does the count's own probe.
-class EffectCount {
-public:
-    EffectCount() : last_(probe()) {}
-    // Those played since the count was made or last read.
-    int sinceLast() {
-        const int now = probe();
-        return now - std::exchange(last_, now) - 1;
-    }
-
-private:
-    static int probe() { return engine::audio::playEffect("Sound/click.mp3"); }
-
-    int last_;
-};
 
 // A player at a Red/Black table whose server does what the test says.
 class RedBlackTest : public testing::Test {

@@ -1,6 +1,7 @@
 #include "TexasFixture.h"
 #include "app/MultiLanguage.h"
 #include "rooms/texas/TexasPopups.h"
+#include "support/EffectCount.h"
 
 namespace {
 
@@ -56,9 +57,14 @@ TEST_F(PopupsTest, TheTableInfoShowsTheLimits) {
     EXPECT_EQ(text("Text_value_3"), GameModel::moneyAutoShowAll(0));
 }
 
+// Offered to a standing player, chat clicks but opens nothing until he sits.
 TEST_F(PopupsTest, TheRoomOpensWithChatAndTipOnOffer) {
     EXPECT_TRUE(shown("Button_tip"));
     EXPECT_TRUE(stage.find<engine::Button>("Button_chat")->isEnabled());
+    push(tableInfo(-1, {}));
+    EXPECT_EQ(EffectCount::during([&] { stage.tap("Button_chat"); }), 1);
+    stage.wait(1);
+    EXPECT_EQ(stage.count("RoomChatlayer"), 0);
 }
 
 TEST_F(PopupsTest, TheNotEnoughChipsDialogLooksRight) {
