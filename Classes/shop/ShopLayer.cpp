@@ -116,14 +116,6 @@ void keepGoods(const Json::Value& goods) {
     if (!needsStorePrices()) gameModel().goodsList = goods;
 }
 
-// A redeemed code is spent, so its gift is told and booked whether or not the shop is still open.
-void takeGift(const Json::Value& result) {
-    announceGift(json::getInt(result, "add_money"), json::getInt(result, "add_rmb"));
-    json::update(gameModel().money, result, "money");
-    json::update(gameModel().rmb, result, "rmb");
-    engine::notify(events::kRefreshMyInfo);
-}
-
 }  // namespace
 
 ShopLayer::ShopLayer(int page) : Popup("Store/StoreLayer.csb", {.springsOpen = false}), page_(page) {
@@ -274,6 +266,14 @@ void ShopLayer::getChipsByLuckcode() {
         return;
     }
     api::post(kGiftCodeAction, json::object({{"gift_id", code}}),
-              {.owner = this, .spinner = true, .apply = takeGift},
+              {.owner = this, .spinner = true, .apply = onGiftCodeGetResponse},
               [this](const Json::Value&) { codeField_->setText(""); });
+}
+
+// A redeemed code is spent, so its gift is told and booked whether or not the shop is still open.
+void ShopLayer::onGiftCodeGetResponse(const Json::Value& result) {
+    announceGift(json::getInt(result, "add_money"), json::getInt(result, "add_rmb"));
+    json::update(gameModel().money, result, "money");
+    json::update(gameModel().rmb, result, "rmb");
+    engine::notify(events::kRefreshMyInfo);
 }

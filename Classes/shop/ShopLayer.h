@@ -41,6 +41,7 @@ private:
     void showView();
 
     void getChipsByLuckcode();
+    static void onGiftCodeGetResponse(const Json::Value& result);
 
     int page_;
     Json::Value goods_;

@@ -128,7 +128,7 @@ void VipCardLayer::onButtonCallBack(const Card& card) {
 
 void VipCardLayer::exchangeVip(int index) {
     api::post("ExchangeVip", video::withProof(json::object({{"index", index}})),
-              {.owner = this, .spinner = true, .networkToast = true, .apply = takeExchange},
+              {.owner = this, .spinner = true, .networkToast = true, .apply = onExchangeVipResponse},
               [this](const Json::Value&) { initview(); });
 }
 
@@ -139,7 +139,7 @@ void VipCardLayer::getBonusVip(int index) {
 }
 
 // The card is the player's once the server says so, even when the screen closed before the answer.
-void VipCardLayer::takeExchange(const Json::Value& result) {
+void VipCardLayer::onExchangeVipResponse(const Json::Value& result) {
     GameModel& model = gameModel();
     json::update(model.vipCard, result, "vip_card");
     json::update(model.goldMemberTs, result, "gold_member_ts");

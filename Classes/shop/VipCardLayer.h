@@ -24,7 +24,7 @@ private:
     void onGetVipBonusResponse(const Json::Value& result);
 
     // What the answers change in the model, whether or not the screen is still open.
-    static void takeExchange(const Json::Value& result);
+    static void onExchangeVipResponse(const Json::Value& result);
     static void takeBonus(const Json::Value& result);
     static void takeBonusStates(const Json::Value& result);
 };

@@ -48,10 +48,12 @@ void FriendListPopup::showFriends(float fetchDelay, bool cacheIsStale) {
 void FriendListPopup::getFriendList() {
     api::post("FriendsList", {},
               {.owner = this, .spinner = true, .result = api::Result::Any, .apply = keepFriends()},
-              [this](const Json::Value& list) {
-                  friends_ = json::elements(list);
-                  buildView();
-              });
+              [this](const Json::Value& list) { onFriendsListResponse(list); });
+}
+
+void FriendListPopup::onFriendsListResponse(const Json::Value& list) {
+    friends_ = json::elements(list);
+    buildView();
 }
 
 std::function<void(const Json::Value&)> FriendListPopup::keepFriends() const {

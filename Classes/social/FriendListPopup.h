@@ -23,6 +23,7 @@ protected:
     engine::Panel* appendRow(int index);
 
     virtual void addFriend(int index, int uid) = 0;
+    void onFriendsListResponse(const Json::Value& list);
     // What the model keeps of a fetched list; it runs also when the pop-up has closed before the answer.
     virtual std::function<void(const Json::Value&)> keepFriends() const;
 
