@@ -120,12 +120,8 @@ void FiveSeatRoom::onUpRiseAction(int view, Rise kind, int amount) {
 
 // A value left out keeps the one the last table state gave; only a round is over unless it is named.
 void FiveSeatRoom::readTableInfo(Message info) {
-    json::update(tid_, info, "tid");
-    json::update(vid_, info, "vid");
-    json::update(tableNumber_, info, "number");
+    readTableIds(info);
     tableState_ = json::getInt(info, "state");
-    json::update(winExp_, info, "win_exp");
-    json::update(loseExp_, info, "lose_exp");
     json::update(readyTimerStamp_, info, "ready_timer_stamp");
     json::update(betTimerStamp_, info, "bet_timer_stamp");
 }

@@ -66,8 +66,6 @@ protected:
     StatusTip tip_;
     int anchorSeatId_ = 0;  // the seat at view 0
     int tableState_ = TABLE_WAITING;
-    int winExp_ = 0;
-    int loseExp_ = 0;
     int readyTimerStamp_ = 0;
     int betTimerStamp_ = 0;
 

@@ -164,6 +164,14 @@ void RoomBase::leaveTable(Message logout, bool toastReason) {
     gotoHall();
 }
 
+void RoomBase::readTableIds(Message info) {
+    json::update(tid_, info, "tid");
+    json::update(vid_, info, "vid");
+    json::update(tableNumber_, info, "number");
+    json::update(winExp_, info, "win_exp");
+    json::update(loseExp_, info, "lose_exp");
+}
+
 void RoomBase::gotoHall() {
     gameModel().roomToHall();
 }

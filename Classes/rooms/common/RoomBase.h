@@ -123,6 +123,9 @@ protected:
     static void takeOwnCounts(Message player);
     // Takes the piggy bank's new total, and shows the gain if there is one.
     void updatePiggy(std::optional<int> total);
+    // The table's ids and what a round gives in experience, from a table state; a value that it leaves
+    // out keeps the one the last state gave.
+    void readTableIds(Message info);
 
     const RoomLook look_;
     const int roomId_;
@@ -132,6 +135,8 @@ protected:
     int tid_ = 0;
     int vid_ = 0;
     int tableNumber_ = 0;
+    int winExp_ = 0;
+    int loseExp_ = 0;
 
 private:
     static constexpr int kRoomTag = 100000;

@@ -205,11 +205,7 @@ void RedBlackRoom::handler_server_table_info_uc(Message info) {
 
     json::update(bettingTime_, info, "betting_timer_stamp");
     json::update(readyTime_, info, "ready_timer_stamp");
-    json::update(winExp_, info, "win_exp");
-    json::update(loseExp_, info, "lose_exp");
-    json::update(tid_, info, "tid");
-    json::update(vid_, info, "vid");
-    json::update(tableNumber_, info, "number");
+    readTableIds(info);
 
     json::update(phase_, info, "state");
     if (phase_ == RB_PHASE_BETTING || phase_ == RB_PHASE_STOPPED || phase_ == RB_PHASE_SHOWDOWN) {

@@ -164,8 +164,6 @@ private:
     Json::Value myRecord_;
     int bettingTime_ = 0;
     int readyTime_ = 0;
-    int winExp_ = 0;
-    int loseExp_ = 0;
 
     std::array<std::int64_t, kChipButtons> betValues_{};
     int betIndex_ = -1;
