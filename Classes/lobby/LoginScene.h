@@ -41,7 +41,7 @@ private:
     void notifiSIWALogin(const std::string& credential);
     void signInThroughProvider(const std::string& action, const std::string& credential, bool spinner);
     void onProviderLoginResponse(const Json::Value& result);
-    void LoginData(int uid, const Json::Value& result);
+    void LoginData(const Json::Value& result);
     void playerGameConfig();
     static void onSysConfigResponse(const Json::Value& config);
     static void LoadGameConfig();

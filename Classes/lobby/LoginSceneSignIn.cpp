@@ -59,13 +59,17 @@ void updateIntegers(const Json::Value& source, std::span<const IntegerField> fie
     for (const auto& [key, member] : fields) json::update(gameModel().*member, source, key);
 }
 
-// The player an answer signs in, if it names one. One that does not is as unreadable as a cut answer,
-// and leaves the player at the sign-in with nothing stored.
-std::optional<int> signedInUid(const Json::Value& result) {
+// Switches the model to the player an answer signs in, if it names one, before anything of
+// the answer is taken. One that names nobody is as unreadable as a cut answer, and leaves the player
+// at the sign-in with nothing stored.
+bool switchToSignedInPlayer(const Json::Value& result) {
     const auto uid = json::findInt(result, "uid");
-    if (uid > 0) return uid;
-    api::showMessage(CCHttpPacket::unreadableAnswer());
-    return std::nullopt;
+    if (!uid || *uid <= 0) {
+        api::showMessage(CCHttpPacket::unreadableAnswer());
+        return false;
+    }
+    gameModel().switchUser(*uid);
+    return true;
 }
 
 // The sign-in's avatar is the number that its text begins with, as the C library reads it.
@@ -143,10 +147,9 @@ void LoginScene::signInAsGuest() {
 }
 
 void LoginScene::onGuestLoginResponse(const Json::Value& result) {
-    const auto uid = signedInUid(result);
-    if (!uid) return;
+    if (!switchToSignedInPlayer(result)) return;
     keepCredentials(result, {Utils::kGuestSlot});
-    LoginData(*uid, result);
+    LoginData(result);
 }
 
 void LoginScene::onAccountLoginCallback(const std::string& user, const std::string& password) {
@@ -156,10 +159,9 @@ void LoginScene::onAccountLoginCallback(const std::string& user, const std::stri
 
 // The guest button signs in to the account from now on.
 void LoginScene::onAccountLoginResponse(const Json::Value& result) {
-    const auto uid = signedInUid(result);
-    if (!uid) return;
+    if (!switchToSignedInPlayer(result)) return;
     keepCredentials(result, {Utils::kAccountSlot, Utils::kGuestSlot});
-    LoginData(*uid, result);
+    LoginData(result);
 }
 
 void LoginScene::notifiFacebookLogin(const std::string& credential) {
@@ -182,15 +184,13 @@ void LoginScene::signInThroughProvider(const std::string& action, const std::str
 }
 
 void LoginScene::onProviderLoginResponse(const Json::Value& result) {
-    const auto uid = signedInUid(result);
-    if (!uid) return;
+    if (!switchToSignedInPlayer(result)) return;
     if (const auto type = json::findInt(result, "auto_register")) Utils::saveLoginType(*type);
-    LoginData(*uid, result);
+    LoginData(result);
 }
 
-void LoginScene::LoginData(int uid, const Json::Value& result) {
+void LoginScene::LoginData(const Json::Value& result) {
     GameModel& model = gameModel();
-    model.switchUser(uid);
     if (const auto key = json::findString(result, "skey")) model.skey = model.userKey = *key;
     if (const auto type = json::findInt(result, "auto_register")) model.setUserType(*type);
     model.name = json::getString(result, "name");

@@ -5,6 +5,7 @@
 #include "lobby/LanguageChooseLayer.h"
 #include "lobby/PrivacyLayer.h"
 #include "net/Network.h"
+#include "social/SetLayer.h"
 #include "support/ScriptedServer.h"
 
 namespace {
@@ -195,6 +196,22 @@ TEST_F(LoginSceneTest, AFailureAtEitherRequestLeavesThePlayerHere) {
     EXPECT_THAT(BridgeRecorder::toasts(),
                 ElementsAre("Network is unreachable", "Busy", "Closed", "Account error"));
     EXPECT_EQ(spinners(), 0);
+}
+
+// The first sign-in of a launch switches from no player at all, which must not lose the account's name.
+TEST_F(LoginSceneTest, TheFirstSignInKeepsTheAccountsName) {
+    model.uid = 0;
+    showLoginScene();
+    Json::Value player = credentials("asha", "secret1");
+    player["auto_register"] = USER_ACCOUNT;
+    signInWithAccount(player);
+    EXPECT_EQ(std::tie(model.uid, model.user), std::tuple(7, "asha"));
+
+    server.answer("SysConfig");
+    stage.wait(0.1f);
+    SetLayer::startSet();
+    stage.wait(1);
+    EXPECT_EQ(stage.text("Text_7"), "asha");
 }
 
 TEST_F(LoginSceneTest, AnAccountFillsBothSlotsButHalfAPairFillsNone) {
