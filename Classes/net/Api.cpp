@@ -36,7 +36,8 @@ public:
         : options_(std::move(options)),
           onResult_(std::move(onResult)),
           owner_(options_.owner),
-          ownerWasActive_(owner_ && owner_->isActive()) {}
+          ownerWasActive_(owner_ && owner_->isActive()),
+          uid_(gameModel().uid) {}
 
     void operator()(const std::string& tag) const {
         removeSpinner(tag);
@@ -62,11 +63,15 @@ private:
         if (handler && isWanted()) handler(value);
     }
 
+    // What the server did for one player is no news to the next one who signs in.
+    bool isForSignedInPlayer() const { return gameModel().uid == uid_; }
+
     void takeAnswer(const CCHttpPacket& packet) const {
+        if (!isForSignedInPlayer()) return;
         if (options_.onAnswer) {
             hand(options_.onAnswer, packet.json);
         } else if (isRefusal(packet)) {
-            hand(options_.onRefused ? options_.onRefused : showMessage, packet.json);
+            takeRefusal(packet.json);
         } else if (!packet.resultIsOK()) {
             if (options_.statusToast) hand(showMessage, packet.json);
         } else if (const Json::Value& result = json::get(packet.json, "resultMap"); isReadable(result)) {
@@ -74,6 +79,16 @@ private:
             hand(onResult_, result);
         } else if (options_.statusToast) {
             hand(showMessage, CCHttpPacket::unreadableAnswer());
+        }
+    }
+
+    void takeRefusal(const Json::Value& answer) const {
+        if (options_.onRefused) {
+            hand(options_.onRefused, answer);
+        } else if (options_.lateRefusalToast) {
+            showMessage(answer);
+        } else {
+            hand(showMessage, answer);
         }
     }
 
@@ -85,6 +100,7 @@ private:
     Handler onResult_;
     engine::Weak<engine::Object> owner_;
     bool ownerWasActive_;
+    int uid_;
 };
 
 void addIfAbsent(Json::Value& parameters, const char* key, Json::Value value) {

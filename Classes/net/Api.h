@@ -15,7 +15,8 @@ class Object;
 //               [this](const Json::Value& result) { showClaimed(result); });
 //
 // An answer is a success when its "ret" is 0 and its "status" 200; any other shows its "message" as a
-// short toast. Handlers may post again, also under their own tag.
+// short toast. An answer that lands after another player has signed in is dropped whole. Handlers may
+// post again, also under their own tag.
 namespace api {
 
 using Handler = std::function<void(const Json::Value&)>;
@@ -37,6 +38,9 @@ struct Options {
     bool networkToast = false;
     // Whether "ret" 0 with another "status" than 200 shows the "message".
     bool statusToast = true;
+    // Whether a refusal's "message" still shows once the owner has gone, for the screens whose late
+    // answers change nothing else.
+    bool lateRefusalToast = false;
 
     // Whether "action", "uid" and "ver" are added to parameters that lack them.
     bool addsAction = true;

@@ -108,6 +108,35 @@ TEST_F(Api, AnAnswerForAClosedScreenReachesOnlyTheModel) {
     EXPECT_THAT(BridgeRecorder::toasts(), IsEmpty());
 }
 
+TEST_F(Api, AnAnswerForThePlayerBeforeReachesNobody) {
+    gameModel().uid = 7;
+    post({.apply = note("apply")});
+    api::post("Refused", {}, {.lateRefusalToast = true});
+    api::post("Whole", {}, {.onAnswer = note("answer")});
+    gameModel().uid = 8;
+    server_.answer("Get");
+    server_.refuse("Refused", 1, "refused");
+    server_.answer("Whole");
+    EXPECT_THAT(heard_, IsEmpty());
+    EXPECT_THAT(BridgeRecorder::toasts(), IsEmpty());
+
+    post({.apply = note("apply")});
+    server_.answer("Get");
+    EXPECT_THAT(heard_, ElementsAre("apply", "result"));
+}
+
+// Where a late answer changes nothing, the player is still told that the server said no.
+TEST_F(Api, ARefusalCanStillBeToldAfterTheScreenHasClosed) {
+    auto* screen = engine::runningScene()->addChild(engine::make<engine::Layer>());
+    post({.owner = screen, .lateRefusalToast = true});
+    api::post("Other", {}, {.owner = screen, .lateRefusalToast = true});
+    screen->removeFromParent();
+    server_.refuse("Get", 1, "refused");
+    server_.answerStatus("Other", 500, "broken");
+    EXPECT_THAT(heard_, IsEmpty());
+    EXPECT_THAT(BridgeRecorder::toasts(), ElementsAre("refused"));
+}
+
 TEST_F(Api, AScreenThatIsStillBeingBuiltGetsItsAnswer) {
     post({.owner = engine::make<engine::Layer>()});
     server_.answer("Get");
