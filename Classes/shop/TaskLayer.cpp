@@ -35,22 +35,10 @@ std::string amountText(const Json::Value& mission, std::string_view key) {
     return GameModel::moneyAutoShowAll(json::getMoney(mission, key), 1);
 }
 
-// The lobby's mission dot reads the list, so it is kept even when the pop-up closed before it came.
-void keepMissions(const Json::Value& result) {
-    gameModel().achConf = json::getArray(result, "achlist");
-    Utils::sortJson(gameModel().achConf);
-}
-
-// A claimed reward is paid and its mission taken, whether or not the pop-up is still open.
-void takeReward(const Json::Value& result) {
-    json::update(gameModel().money, result, "money");
-    engine::notify(events::kRefreshMyInfo);
+void markClaimed(int id) {
     for (Json::Value& mission : gameModel().achConf) {
-        if (json::has(mission, "id") && json::getInt(mission, "id") == json::getInt(result, "id")) {
-            mission["is_get"] = kClaimed;
-        }
+        if (json::findInt(mission, "id") == id) mission["is_get"] = kClaimed;
     }
-    events::postRedPoint(RED_POINT_TASK);
 }
 
 }  // namespace
@@ -64,9 +52,14 @@ TaskLayer::TaskLayer() : Popup("DayTask/DayTaskLayer.csb", {.backdrop = "Panel_b
     if (gameModel().achOpen == 1) after(kFetchDelay, [this] { getTaskListReq(); });
 }
 
+// Answers that come after the pop-up has closed change nothing, but the player is told of a refusal.
 void TaskLayer::getTaskListReq() {
-    api::post("TaskList", {}, {.owner = this, .spinner = true, .apply = keepMissions},
-              [this](const Json::Value&) { initView(); });
+    api::post("TaskList", {}, {.owner = this, .spinner = true, .lateRefusalToast = true},
+              [this](const Json::Value& result) {
+                  gameModel().achConf = json::getArray(result, "achlist");
+                  Utils::sortJson(gameModel().achConf);
+                  initView();
+              });
 }
 
 void TaskLayer::initView() {
@@ -104,12 +97,19 @@ void TaskLayer::btnGoChickCallBack(Button* claim) {
         getReward(json::getInt(missions[index], "id"));
 }
 
+// A claim the server granted stands even when its result cannot be read; the balance then comes with
+// the next beat.
 void TaskLayer::getReward(int id) {
-    api::post("TaskGet", json::object({{"id", id}}), {.owner = this, .spinner = true, .apply = takeReward},
+    api::post("TaskGet", json::object({{"id", id}}),
+              {.owner = this, .spinner = true, .lateRefusalToast = true, .result = api::Result::Any},
               [this](const Json::Value& result) { showClaimed(result); });
 }
 
 void TaskLayer::showClaimed(const Json::Value& result) {
     GameModel::showMoneyAdd(json::getMoney(result, "add_money"), this);
+    json::update(gameModel().money, result, "money");
+    engine::notify(events::kRefreshMyInfo);
     if (Button* claim = std::exchange(claimed_, nullptr)) showState(claim, kClaimed);
+    if (const auto id = json::findInt(result, "id")) markClaimed(*id);
+    events::postRedPoint(RED_POINT_TASK);
 }

@@ -114,11 +114,9 @@ void FriendLayer::addFriend(int index, int uid) {
 }
 
 // Only this screen's own fetches start the five minutes of the cache.
-std::function<void(const Json::Value&)> FriendLayer::keepFriends() const {
-    return [keep = FriendListPopup::keepFriends()](const Json::Value& list) {
-        keep(list);
-        Utils::setCommonCount(kRefreshStampKey, timeStamp());
-    };
+void FriendLayer::onFriendsListResponse(const Json::Value& list) {
+    FriendListPopup::onFriendsListResponse(list);
+    Utils::setCommonCount(kRefreshStampKey, timeStamp());
 }
 
 void FriendLayer::updateMsgRedPoint() {

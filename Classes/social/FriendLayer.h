@@ -23,7 +23,7 @@ private:
     void onCheckboxCallback(bool muted);
 
     void addFriend(int index, int uid) override;
-    std::function<void(const Json::Value&)> keepFriends() const override;
+    void onFriendsListResponse(const Json::Value& list) override;
     void updateMsgRedPoint();
 
     void getRecommendedReq();

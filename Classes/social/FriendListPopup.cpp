@@ -45,19 +45,17 @@ void FriendListPopup::showFriends(float fetchDelay, bool cacheIsStale) {
     buildView();
 }
 
+// A list that comes after the pop-up has closed changes nothing, not even the cache.
 void FriendListPopup::getFriendList() {
     api::post("FriendsList", {},
-              {.owner = this, .spinner = true, .result = api::Result::Any, .apply = keepFriends()},
+              {.owner = this, .spinner = true, .lateRefusalToast = true, .result = api::Result::Any},
               [this](const Json::Value& list) { onFriendsListResponse(list); });
 }
 
 void FriendListPopup::onFriendsListResponse(const Json::Value& list) {
-    friends_ = json::elements(list);
+    gameModel().friendsList = json::elements(list);
+    friends_ = gameModel().friendsList;
     buildView();
-}
-
-std::function<void(const Json::Value&)> FriendListPopup::keepFriends() const {
-    return [](const Json::Value& list) { gameModel().friendsList = json::elements(list); };
 }
 
 void FriendListPopup::buildView() {

@@ -2,8 +2,6 @@
 
 #include <json/value.h>
 
-#include <functional>
-
 #include "ui/Popup.h"
 
 // What the friends screen and the invitation list share: the player's friends, from the model's cache or
@@ -23,9 +21,7 @@ protected:
     engine::Panel* appendRow(int index);
 
     virtual void addFriend(int index, int uid) = 0;
-    void onFriendsListResponse(const Json::Value& list);
-    // What the model keeps of a fetched list; it runs also when the pop-up has closed before the answer.
-    virtual std::function<void(const Json::Value&)> keepFriends() const;
+    virtual void onFriendsListResponse(const Json::Value& list);
 
     engine::ListView* friendRows_;
     Json::Value friends_;

@@ -13,14 +13,15 @@ void changeFriendship(int code, const Json::Value& player, engine::Object* owner
                       std::function<void(int)> onChanged) {
     if (code != USERINFO_ADD_FRIEND && code != USERINFO_REMOVE_FRIEND) return;
     const bool adding = code == USERINFO_ADD_FRIEND;
-    const auto book = [adding](const Json::Value& result) {
-        gameModel().setIsFriend(json::getInt(result, "fuid"), adding);
-        gameModel().friendsList = {};
-        PlatformHelper::showToast(adding ? "Add friend success" : "Remove friend success");
-    };
+    // A success whose result cannot be read still stands; it just names no player to mark.
     api::post(adding ? "FriendsAdd" : "FriendsDel", json::object({{"fuid", playerIdOf(player)}}),
-              {.owner = owner, .spinner = true, .apply = book},
-              [onChanged = std::move(onChanged)](const Json::Value& result) {
-                  if (onChanged) onChanged(json::getInt(result, "fuid"));
+              {.owner = owner, .spinner = true, .lateRefusalToast = true, .result = api::Result::Any},
+              [adding, onChanged = std::move(onChanged)](const Json::Value& result) {
+                  PlatformHelper::showToast(adding ? "Add friend success" : "Remove friend success");
+                  gameModel().friendsList = {};
+                  const auto uid = json::findInt(result, "fuid");
+                  if (!uid) return;
+                  gameModel().setIsFriend(*uid, adding);
+                  if (onChanged) onChanged(*uid);
               });
 }

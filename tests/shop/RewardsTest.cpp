@@ -359,6 +359,59 @@ TEST_F(Missions, AClaimPaysAndMarksTheMissionTaken) {
     EXPECT_THAT(dots.texts, ElementsAre("3"));
 }
 
+// A granted claim whose result cannot be read is still taken; only the balance waits for the next beat.
+TEST_F(Missions, AClaimWithoutAReadableResultIsStillTaken) {
+    for (const char* result : {"[]", "null", R"("x")"}) {
+        SCOPED_TRACE(result);
+        model.money = 5000;
+        openWith({mission(4, 1, 1)});
+        stage.tap(claim(0));
+        Heard balances(events::kRefreshMyInfo);
+        Heard dots(events::kRefreshRedPoint);
+        api.answerRaw("TaskGet", std::string(R"({"ret":0,"status":200,"resultMap":)") + result + "}");
+
+        EXPECT_EQ(claim(0)->title(), tr("had_be_get"));
+        EXPECT_FALSE(claim(0)->isEnabled());
+        EXPECT_EQ(model.money, 5000);
+        EXPECT_EQ(balances.texts.size(), 1);
+        EXPECT_THAT(dots.texts, ElementsAre("3"));
+        EXPECT_FALSE(stage.find("Text_addmoney")) << "no reward card without an amount";
+        EXPECT_TRUE(BridgeRecorder::toasts().empty());
+        stage.pressBack();
+        stage.show(engine::make<engine::Scene>());
+    }
+}
+
+// The heartbeat brings the balance, and the next opening the missions.
+TEST_F(Missions, AnAnswerAfterClosingChangesNothingButARefusalIsTold) {
+    openWith({mission(4, 1, 1)});
+    stage.tap(claim(0));
+    stage.pressBack();
+    model.money = 5000;
+    Heard balances(events::kRefreshMyInfo);
+    Heard dots(events::kRefreshRedPoint);
+    api.answer("TaskGet", json::object({{"add_money", 3000}, {"money", 8000}, {"id", 4}}));
+    EXPECT_EQ(model.money, 5000);
+    EXPECT_EQ(model.achConf[0]["is_get"], 1);
+    EXPECT_TRUE(balances.texts.empty());
+    EXPECT_TRUE(dots.texts.empty());
+    EXPECT_FALSE(stage.find("Text_addmoney"));
+
+    TaskLayer::startTaskLayer();
+    settle();
+    stage.pressBack();
+    api.answer("TaskList", json::object({{"achlist", json::array({mission(8, 1, 1), mission(9, 2, 1)})}}));
+    ASSERT_EQ(model.achConf.size(), 1);
+    EXPECT_EQ(model.achConf[0]["id"], 4);
+
+    openWith({mission(4, 1, 1)});
+    stage.tap(claim(0));
+    stage.pressBack();
+    api.refuse("TaskGet", 1, "Already claimed");
+    EXPECT_THAT(BridgeRecorder::toasts(), ElementsAre("Already claimed"));
+    EXPECT_FALSE(stage.find("loadingview"));
+}
+
 TEST_F(Missions, ARowWhoseMissionIsGoneClaimsNothing) {
     openWith({mission(4, 1, 1)});
     model.achConf = json::array();
@@ -488,7 +541,6 @@ protected:
         model.vipcardConf = json::object({{"free_open", 0},
                                           {"config", json::object({{"1", json::object({{"rmb", 10}})},
                                                                    {"2", json::object({{"rmb", 20}})}})}});
-        model.achOpen = 1;
         model.shopOpen = 0;
     }
 
@@ -497,16 +549,6 @@ protected:
     void openShop() {
         engine::runningScene()->addChild(ShopLayer::create(SHOP_FREE_CHIPS), 1000);
         stage.step();
-    }
-
-    void openMissions() {
-        TaskLayer::startTaskLayer();
-        settle();
-        api.answer("TaskList",
-                   json::object(
-                       {{"achlist", json::array({json::object({{"id", 4}, {"sort", 1}, {"is_get", 1}})})}}));
-        stage.tap(
-            stage.find<engine::ListView>("ListView_1")->item(0)->descendant<engine::Button>("Button_1"));
     }
 
     static Json::Value cards(int silverBonus) {
@@ -591,36 +633,6 @@ TEST_F(LateAnswer, StillReachesTheModelAfterTheScreenHasGone) {
          1,
          {"7"},
          fmt::format("{} ₹2,400 {} in Gullak", tr("get"), tr("chips"))},
-        {"mission claim",
-         [this] {
-             openMissions();
-             stage.pressBack();
-         },
-         "TaskGet",
-         json::object({{"add_money", 3000}, {"money", 8000}, {"id", 4}}),
-         [](const GameModel& model) {
-             EXPECT_EQ(model.money, 8000);
-             EXPECT_EQ(model.achConf[0]["is_get"], 2) << "the lobby's mission dot goes out";
-         },
-         1,
-         {"3"},
-         ""},
-        {"mission list",
-         [this] {
-             TaskLayer::startTaskLayer();
-             settle();
-             stage.pressBack();
-         },
-         "TaskList",
-         json::object({{"achlist", json::array({json::object({{"id", 9}, {"sort", 2}}),
-                                                json::object({{"id", 8}, {"sort", 1}})})}}),
-         [](const GameModel& model) {
-             ASSERT_EQ(model.achConf.size(), 2);
-             EXPECT_EQ(model.achConf[0]["id"], 8);
-         },
-         0,
-         {},
-         ""},
         {"gift code",
          [this] {
              openShop();

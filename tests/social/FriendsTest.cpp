@@ -1,4 +1,5 @@
 #include "SocialTest.h"
+#include "Utils/Utils.h"
 #include "engine/core/Clock.h"
 #include "social/ChatLayer.h"
 #include "social/FriendLayer.h"
@@ -81,28 +82,59 @@ TEST_F(Friends, ReusesTheListForFiveMinutes) {
     EXPECT_EQ(api.count("FriendsList"), 2);
 }
 
-TEST_F(Friends, AnAnswerAfterClosingStillReachesTheModelButBuildsNoRow) {
+TEST_F(Friends, AnAnswerAfterClosingChangesNothingButARefusalIsTold) {
     FriendLayer::startFriend();
     settle();
     stage.pressBack();
     api.answer("FriendsList", players({11}));
     EXPECT_EQ(stage.count("loadingview"), 0);
-    EXPECT_EQ(model.friendsList.size(), 1);
+    EXPECT_TRUE(model.friendsList.empty());
+    EXPECT_EQ(Utils::getCommonCount("friend_refresh_ts", -1), -1);
+
+    openWith(players({11}));
+    const auto removeAndClose = [&] {
+        stage.tap(list()->item(0));
+        pressFriendButtonOf(11);
+        stage.pressBack();
+        stage.pressBack();
+        ASSERT_FALSE(stage.find<FriendLayer>());
+        BridgeRecorder::clear();
+    };
+    removeAndClose();
+    api.answer("FriendsDel", json::object({{"fuid", 11}}));
+    EXPECT_TRUE(model.isFriend(11));
+    EXPECT_EQ(model.friendsList.size(), 1) << "the cache stays";
+    EXPECT_TRUE(BridgeRecorder::toasts().empty());
+    EXPECT_EQ(stage.count("loadingview"), 0);
 
     FriendLayer::startFriend();
-    EXPECT_THAT(column("Text_name"), ElementsAre("P11")) << "the cache is fresh";
     settle();
-    EXPECT_EQ(api.count("FriendsList"), 1);
+    ASSERT_EQ(api.count("FriendsList"), 2) << "the cache is fresh";
+    removeAndClose();
+    api.refuse("FriendsDel", 1, "Busy");
+    EXPECT_THAT(BridgeRecorder::toasts(), ElementsAre("Busy"));
+    EXPECT_TRUE(model.isFriend(11));
+}
 
+// The server did what was asked even when it says nothing about whom; no player is marked then.
+TEST_F(Friends, ASuccessWithoutAReadableResultIsStillASuccess) {
+    openWith(players({11}));
     stage.tap(list()->item(0));
     pressFriendButtonOf(11);
-    stage.pressBack();
     BridgeRecorder::clear();
-    api.answer("FriendsDel", json::object({{"fuid", 11}}));
-    EXPECT_FALSE(model.isFriend(11));
+    api.answerRaw("FriendsDel", R"({"ret":0,"status":200,"resultMap":[]})");
+    EXPECT_THAT(BridgeRecorder::toasts(), ElementsAre("Remove friend success"));
     EXPECT_TRUE(model.friendsList.empty()) << "the next opening asks again";
-    EXPECT_EQ(BridgeRecorder::lastToast(), "Remove friend success");
-    EXPECT_EQ(stage.count("loadingview"), 0);
+    EXPECT_TRUE(model.isFriend(11));
+
+    openAddTab(json::array());
+    search("99");
+    pressFriendButtonOf(99);
+    BridgeRecorder::clear();
+    api.answerRaw("FriendsAdd", R"({"ret":0,"status":200,"resultMap":null})");
+    EXPECT_THAT(BridgeRecorder::toasts(), ElementsAre("Add friend success"));
+    EXPECT_FALSE(model.isFriend(99));
+    EXPECT_FALSE(model.isFriend(0));
 }
 
 TEST_F(Friends, OnlyATapOutsideTheDialogClosesIt) {
