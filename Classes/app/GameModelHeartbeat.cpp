@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "app/AlertDialog.h"
 #include "app/GameModel.h"
 #include "app/Scenes.h"
@@ -34,9 +32,11 @@ void GameModel::doHeartbeat(float) {
               [this](const Json::Value& result) { onHeartBeatResponse(result); });
 }
 
-// A result that cannot be read tells nothing new, but the beat still keeps the channel up.
+// A result that cannot be read tells nothing new, but the beat still refreshes the player's panels and
+// keeps the channel up.
 void GameModel::onHeartBeatResponse(const Json::Value& result) {
     if (result.isObject()) takeHeartBeat(result);
+    engine::notify(events::kRefreshMyInfo);
     LabaModel* channel = LabaModel::getInstance();
     if (!channel->isTcpConnect()) channel->reConnect();
     channel->sendEcho();
@@ -52,11 +52,10 @@ void GameModel::takeHeartBeat(const Json::Value& result) {
     // What this beat has to tell, rather than what the player holds.
     msgNt = json::getInt(result, "msg_nt");
     backNt = json::getInt(result, "back_nt");
-    if (json::update(chestRemain, result, "chest_remain")) chestRemain = std::max(chestRemain, 0);
+    json::update(chestRemain, result, "chest_remain");
 
     if (msgNt > 0) events::postRedPoint(msgNt);
     if (backNt > 0) events::postRedPoint(RED_POINT_FEEDBACK);
-    engine::notify(events::kRefreshMyInfo);
 }
 
 void GameModel::onKickedOutConfirmed() {

@@ -11,6 +11,7 @@
 #include "net/CCTcpClient.h"
 #include "support/BridgeRecorder.h"
 #include "support/FakeApi.h"
+#include "support/Heard.h"
 #include "support/NoNumbers.h"
 #include "support/ScriptedServer.h"
 #include "support/Stage.h"
@@ -64,7 +65,7 @@ TEST_F(Lifecycle, AHeartbeatRefreshesBalancesMarksAndTheBroadcastChannel) {
     api.answer("HeartBeat",
                json::object({{"money", 5e9}, {"msg_nt", 2}, {"back_nt", 1}, {"chest_remain", -3}}));
     EXPECT_EQ(model.money, 5'000'000'000);
-    EXPECT_EQ(model.chestRemain, 0);
+    EXPECT_EQ(model.chestRemain, -3) << "the lobby shows the chest as not ready";
     EXPECT_THAT(dots, ElementsAre("2", "5"));
     stage.wait(1);
     EXPECT_THAT(broadcast.commands(), ElementsAre(LABA_CLIENT_ECHO_REQ, LABA_CLIENT_LOGIN_REQ));
@@ -82,8 +83,10 @@ TEST_F(Lifecycle, ABadHeartbeatChangesNothingAndSaysNothing) {
     EXPECT_THAT(BridgeRecorder::toasts(), testing::IsEmpty());
 }
 
-// A beat that leaves a balance out, or holds no object at all, leaves the balance as it was.
+// A beat that leaves a balance out, or holds no object at all, leaves the balance as it was; every
+// accepted beat still has the panels refreshed.
 TEST_F(Lifecycle, AHeartbeatChangesOnlyWhatItCarries) {
+    Heard refreshes(events::kRefreshMyInfo);
     const auto balances = [this] {
         return std::tuple(model.money, model.rmb, model.exp, model.totalBoard, model.totalWin, model.isGet,
                           model.chestRemain);
@@ -95,8 +98,10 @@ TEST_F(Lifecycle, AHeartbeatChangesOnlyWhatItCarries) {
                                    "is_get": "1x", "chest_remain": [5]})"}) {
         SCOPED_TRACE(result);
         model.doHeartbeat();
+        refreshes.texts.clear();
         api.answerRaw("HeartBeat", std::string(R"({"ret":0,"status":200,"resultMap":)") + result + "}");
         EXPECT_EQ(balances(), std::tuple(10, 20, 30, 40, 50, 1, 60));
+        EXPECT_EQ(refreshes.texts.size(), 1);
     }
     model.doHeartbeat();
     api.answer("HeartBeat", json::object({{"rmb", "25"}, {"is_get", 0}}));
