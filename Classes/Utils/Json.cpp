@@ -47,6 +47,12 @@ std::optional<std::int64_t> carriedInteger(const Json::Value& value) {
     return value.isNumeric() || value.isString() ? integerOf(value) : std::nullopt;
 }
 
+std::optional<int> carriedInt(const Json::Value& value) {
+    const auto number = carriedInteger(value);
+    return number && std::in_range<int>(*number) ? std::optional<int>(static_cast<int>(*number))
+                                                 : std::nullopt;
+}
+
 template <class Number>
 bool assign(Number& target, const std::optional<Number>& value) {
     if (value) target = *value;
@@ -131,9 +137,7 @@ std::string getString(const Json::Value& object, std::string_view key) {
 }
 
 std::optional<int> findInt(const Json::Value& object, std::string_view key) {
-    const auto number = carriedInteger(get(object, key));
-    return number && std::in_range<int>(*number) ? std::optional<int>(static_cast<int>(*number))
-                                                 : std::nullopt;
+    return carriedInt(get(object, key));
 }
 
 std::optional<std::int64_t> findMoney(const Json::Value& object, std::string_view key) {
@@ -164,7 +168,8 @@ const Json::Value& getArray(const Json::Value& object, std::string_view key) {
 
 std::vector<int> getInts(const Json::Value& object, std::string_view key, int fallback) {
     std::vector<int> numbers;
-    for (const auto& element : getArray(object, key)) numbers.push_back(toInt(element, fallback));
+    for (const auto& element : getArray(object, key))
+        numbers.push_back(carriedInt(element).value_or(fallback));
     return numbers;
 }
 

@@ -55,7 +55,7 @@ bool update(std::int64_t& target, const Json::Value& object, std::string_view ke
 // The value if it is an array, else an empty array: safe to loop over.
 const Json::Value& elements(const Json::Value& value);
 const Json::Value& getArray(const Json::Value& object, std::string_view key);
-// Each element as a number, `fallback` for one that is none.
+// Each element as `findInt` reads a member, `fallback` for one that is no number.
 std::vector<int> getInts(const Json::Value& object, std::string_view key, int fallback = 0);
 
 // json::object({{"cmd", 1004}, {"uid", uid}})

@@ -84,7 +84,8 @@ TEST(Json, FindsOnlyValuesThatAreCarried) {
     EXPECT_EQ(json::findInt(json::array({1}), "k"), std::nullopt);
     EXPECT_EQ(json::findString(holding(R"("key")"), "k"), "key");
     EXPECT_EQ(json::findString(holding("5"), "k"), std::nullopt);
-    EXPECT_EQ(json::getInts(holding(R"([3, "4", [], null])"), "k", -1), (std::vector<int>{3, 4, -1, -1}));
+    EXPECT_EQ(json::getInts(holding(R"([3, "4", [], null, false, true, 4294967296])"), "k", -1),
+              (std::vector<int>{3, 4, -1, -1, -1, -1, -1}));
 }
 
 TEST(Json, ContainersOfTheWrongKindAreEmpty) {
