@@ -689,4 +689,21 @@ TEST_F(LateAnswer, StillReachesTheModelAfterTheScreenHasGone) {
     }
 }
 
+// What the server did for one player is none of the next one's business.
+TEST_F(LateAnswer, DoesNotReachAnotherPlayer) {
+    openShop();
+    stage.type("TextField_1", "CODE");
+    stage.tap("Button_get");
+    stage.pressBack();
+    model.switchUser(8);
+    model.money = 100;
+    Heard balances(events::kRefreshMyInfo);
+    api.answer("GiftCodeGet",
+               json::object({{"add_money", 2500}, {"add_rmb", 3}, {"money", 7500}, {"rmb", 31}}));
+    EXPECT_EQ(std::tie(model.money, model.rmb), std::tuple(100, 0));
+    EXPECT_TRUE(balances.texts.empty());
+    EXPECT_TRUE(BridgeRecorder::toasts().empty());
+    EXPECT_FALSE(stage.find("loadingview"));
+}
+
 }  // namespace
