@@ -432,8 +432,12 @@ void TexasRoom::delayToShowInfo() {
             updatePiggy(json::findInt(player, "piggy_money"));
             model.onTaskStatis(TASK_WIN_ROUND, 1);
         }
-        // A folded hand was counted, and its experience shown, when it folded.
-        if (folded) continue;
+        // A folded hand was counted, and its experience shown, when it folded; the server's total
+        // still stands.
+        if (folded) {
+            if (const auto exp = json::findInt(player, "exp")) takeExp(*exp);
+            continue;
+        }
         showExpAdd(won ? winExp_ : loseExp_, json::findInt(player, "exp"));
         model.onTaskStatis(TASK_PLAY_ROUND, 1);
     }
