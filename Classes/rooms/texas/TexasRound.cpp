@@ -68,7 +68,9 @@ void TexasRoom::resetDataAndView() {
     }
     for (int index = 0; index < kCommunityCards; ++index) {
         Sprite* card = communityCard(index);
+        // A turn cut short would leave the card squeezed.
         card->stopAllActions();
+        card->setScale(kCommunityScale);
         card->setPicture(kCardBackPicture);
         card->setVisible(false);
         hideMarks(card, "Panel_cardbg");
