@@ -186,7 +186,8 @@ void Room::revealHands(Message message) {
 
 void Room::handler_server_bet_succ_uc(Message message) {
     clearBusyButtons();
-    const auto view = viewOf(message);
+    // The player's own confirmation: one without a seat is his own view.
+    const auto view = SwitchViewChairID(seatOf(message));
     if (!view) return;
     switch (json::getInt(message, "action")) {
         case CLASSIC_ACTION_SEE:

@@ -119,6 +119,10 @@ protected:
 
     // Nothing changes without the new total.
     void showExpAdd(int addExp, std::optional<int> newExp);
+    // The rising "+N EXP" note alone.
+    void showExpNote(int addExp);
+    // The player's new experience, on his seat and in the model, with the level-up it brings.
+    void takeExp(int newExp);
     // The player's own boards played and won, as the seat's takeCounts takes them.
     static void takeOwnCounts(Message player);
     // Takes the piggy bank's new total, and shows the gain if there is one.

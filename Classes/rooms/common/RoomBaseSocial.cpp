@@ -122,13 +122,21 @@ void RoomBase::tipFollowBetAction(Vec2 from, int tipMoney) {
 
 void RoomBase::showExpAdd(int addExp, std::optional<int> newExp) {
     if (!newExp) return;
+    showExpNote(addExp);
+    takeExp(*newExp);
+}
+
+void RoomBase::showExpNote(int addExp) {
     fx::showExpNote(panelTip_->child("Image_level_up_bg"), addExp);
+}
+
+void RoomBase::takeExp(int newExp) {
     for (Seat& each : seats_) {
-        if (isMine(each.record())) each.set("exp", *newExp);
+        if (isMine(each.record())) each.set("exp", newExp);
     }
     auto& model = gameModel();
-    const int oldLevel = GameModel::getLevel(std::exchange(model.exp, *newExp));
-    if (const int level = GameModel::getLevel(*newExp); level > oldLevel) model.showLevelup(level, this);
+    const int oldLevel = GameModel::getLevel(std::exchange(model.exp, newExp));
+    if (const int level = GameModel::getLevel(newExp); level > oldLevel) model.showLevelup(level, this);
 }
 
 void RoomBase::takeOwnCounts(Message player) {

@@ -151,16 +151,19 @@ void SeatedRoom::handler_server_sit_bc(Message message) {
 }
 
 void SeatedRoom::handler_server_standup_bc(Message message) {
-    const auto view = viewOf(message);
-    if (isMine(message)) {
-        if (view) onOwnStandup(*view, message);
-        mySeatId_ = -1;
-        if (view) anchorSeatId_ = seatOf(message);
-        gameModel().seatId = -1;
-        setSeatedControls(false);
-        showWaitNext();
-    } else if (view) {
-        showSystemTip(formatText(tr("poker_player_standup"), seat(*view).name()));
+    const auto reported = viewOf(message);
+    if (!isMine(message)) {
+        if (!reported) return;
+        showSystemTip(formatText(tr("poker_player_standup"), seat(*reported).name()));
+        return hidePalyer(*reported);
     }
+    // The player's own stand-up that names no seat leaves the one he holds.
+    const auto view = reported ? reported : viewOfSeat(mySeatId_);
+    if (view) onOwnStandup(*view, message);
+    mySeatId_ = -1;
+    if (reported) anchorSeatId_ = seatOf(message);
+    gameModel().seatId = -1;
+    setSeatedControls(false);
+    showWaitNext();
     if (view) hidePalyer(*view);
 }

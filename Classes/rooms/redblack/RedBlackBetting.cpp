@@ -45,6 +45,11 @@ int windowStart(std::int64_t money) {
     return static_cast<int>(RB_CHIP_VALUES.size()) - kWindow;
 }
 
+// An element of a list of amounts, read as findMoney reads a member: nothing when it is no number.
+std::optional<std::int64_t> amountAt(const Json::Value& amounts, int index) {
+    return json::findMoney(json::object({{"amount", json::at(amounts, index)}}), "amount");
+}
+
 const char* refusalKey(int code) {
     switch (code) {
         case 101: return "rb_tip_message_1";
@@ -166,15 +171,16 @@ void RedBlackRoom::handler_server_active_update_bc(Message message) {
         if (!side) continue;
         const Json::Value& amounts = json::getArray(entry, "bet_money");
         for (int area = 0; area < std::min<int>(kAreaCount, amounts.size()); ++area) {
-            const std::int64_t amount = json::toMoney(amounts[area]);
+            const auto amount = amountAt(amounts, area);
+            if (!amount) continue;
             std::int64_t& stored = seatAreaBets_[*side][area];
-            const std::int64_t growth = saturatingSub(amount, stored);
+            const std::int64_t growth = saturatingSub(*amount, stored);
             if (*side != mySideId_ && growth >= 1) {
                 seatGrowth[area] = saturatingAdd(seatGrowth[area], growth);
                 moveBetAction(*side, area, json::getInt(entry, "uid"), growth);
                 Sound::playEffect("Sound/otherbet.mp3");
             }
-            stored = amount;
+            stored = *amount;
         }
     }
     for (Message bet : json::elements(json::get(message, "bets"))) {

@@ -68,7 +68,9 @@ void TexasRoom::resetDataAndView() {
     }
     for (int index = 0; index < kCommunityCards; ++index) {
         Sprite* card = communityCard(index);
+        // A turn cut short would leave the card squeezed.
         card->stopAllActions();
+        card->setScale(kCommunityScale);
         card->setPicture(kCardBackPicture);
         card->setVisible(false);
         hideMarks(card, "Panel_cardbg");
@@ -432,8 +434,12 @@ void TexasRoom::delayToShowInfo() {
             updatePiggy(json::findInt(player, "piggy_money"));
             model.onTaskStatis(TASK_WIN_ROUND, 1);
         }
-        // A folded hand was counted, and its experience shown, when it folded.
-        if (folded) continue;
+        // A folded hand was counted, and its experience shown, when it folded; the server's total
+        // still stands.
+        if (folded) {
+            if (const auto exp = json::findInt(player, "exp")) takeExp(*exp);
+            continue;
+        }
         showExpAdd(won ? winExp_ : loseExp_, json::findInt(player, "exp"));
         model.onTaskStatis(TASK_PLAY_ROUND, 1);
     }

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <optional>
+#include <vector>
 
 #include "app/GameModel.h"
 #include "net/CCTcpClient.h"
@@ -306,6 +307,25 @@ TEST_F(AbarRoomTest, AStateThatMakesThePlayerStandOffersEverySeat) {
     EXPECT_TRUE(stage.isShown("FileNode_2/Image_null"));
     push(tableInfo(-1, list({player(kOther, 2)})));
     for (int view = 0; view < 5; ++view) EXPECT_TRUE(offersSit(view)) << view;
+}
+
+// The own stand-up says which seat he left; one that does not still empties the seat he held.
+TEST_F(AbarRoomTest, AnOwnStandUpWithoutASeatNumberEmptiesTheOwnSeat) {
+    std::vector<std::optional<Json::Value>> seatless(std::begin(kNoNumbers), std::end(kNoNumbers));
+    seatless.emplace_back(-1);
+    for (const auto& bent : seatless) {
+        SCOPED_TRACE(describe(bent));
+        push(tableInfo(3, list({player(kMe, 3), player(kOther, 1)})));
+        ASSERT_TRUE(stage.isShown("FileNode_0/Image_frame"));
+        push(with(json::object({{"cmd", 4082}, {"uid", kMe}, {"seatid", 3}, {"money", 7000}}), "seatid",
+                  bent));
+        EXPECT_FALSE(stage.isShown("FileNode_0/Image_frame"));
+        for (int view = 0; view < 5; ++view) EXPECT_TRUE(offersSit(view)) << view;
+        EXPECT_EQ(model.money, 7000);
+        EXPECT_EQ(model.seatId, -1);
+        EXPECT_TRUE(stage.isShown("FileNode_3/Image_frame")) << "the table stays turned";
+        model.money = 5000;
+    }
 }
 
 TEST_F(AbarRoomTest, ATableStateRestoresTheCardsAndWhoIsStillToBet) {

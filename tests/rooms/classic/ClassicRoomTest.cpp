@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "Utils/Format.h"
 #include "Utils/Utils.h"
@@ -498,6 +499,27 @@ TEST_F(ClassicRoomTest, AResetStopsTheMeterAndTheCardTurnsOfTheOldRound) {
     EXPECT_EQ(meter()->value(), 0);
     EXPECT_FALSE(meter()->isVisible());
     for (int index = 1; index <= 3; ++index) EXPECT_EQ(ownCard(index)->picture(), kCardBackPicture) << index;
+}
+
+// The confirmation of a see is the player's own, whether or not it names his seat.
+TEST_F(ClassicRoomTest, AnOwnSeeWithoutASeatNumberStillTurnsTheOwnCardsUp) {
+    enter();
+    sitDownWithAnnAndBob();
+    std::vector<std::optional<Json::Value>> seatless(std::begin(kNoNumbers), std::end(kNoNumbers));
+    seatless.emplace_back(-1);
+    for (const auto& bent : seatless) {
+        SCOPED_TRACE(describe(bent));
+        startRound();
+        ASSERT_EQ(ownCard(2)->picture(), kCardBackPicture);
+        push(with(message(kBetConfirmed, json::object({{"seatid", kMySeat},
+                                                       {"action", kSee},
+                                                       {"holes", seats({0x01, 0x11, 0x21})},
+                                                       {"card_type", HAND_TRAIL}})),
+                  "seatid", bent));
+        stage.wait(1);
+        EXPECT_EQ(ownCard(2)->picture(), cardPicture(0x11));
+        EXPECT_EQ(stage.text("FileNode_0/Image_opt_bg/Text_1"), tr("seen"));
+    }
 }
 
 // At a joker table the first card of the own hand stands for the joker: its picture while the hand is

@@ -169,6 +169,26 @@ TEST_F(RedBlackBetting, LiveTotalsFlyWhatEachSeatAddedAndTheRestFromThoseWithout
     EXPECT_EQ(chipsOnTable(), 2);
 }
 
+// A seat's amount that is no number keeps the one the seat had, so that its stake does not fly again.
+TEST_F(RedBlackBetting, ASeatsAmountThatIsNoNumberKeepsTheKnownOne) {
+    enter(tableInfo(RB_PHASE_BETTING, json::array({seated(1, kOther)})));
+    const auto update = [&](const Json::Value& seatRed) {
+        push(json::object(
+            {{"cmd", RB_SERVER_ACTIVE_UPDATE_BC},
+             {"sides",
+              json::array({json::object(
+                  {{"side_id", 1}, {"uid", kOther}, {"bet_money", json::array({seatRed, 0, 0})}})})}}));
+    };
+    update(1'000);
+    ASSERT_EQ(chipsOnTable(), 1);
+    for (const auto& bent : kNoNumbers) {
+        if (!bent) continue;  // an element cannot be left out
+        update(*bent);
+        update(1'000);
+        EXPECT_EQ(chipsOnTable(), 1) << describe(bent);
+    }
+}
+
 // A total, time or state that a message leaves out keeps what the table showed, and flies no chips.
 TEST_F(RedBlackBetting, WhatAMessageLeavesOutOfTheTableStays) {
     const auto redBets = [](std::optional<Json::Value> amount) {

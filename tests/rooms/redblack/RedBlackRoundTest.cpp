@@ -219,4 +219,20 @@ TEST_F(RedBlackRound, TheOwnResultShowsTheExperienceAndCountsTheMissions) {
     EXPECT_TRUE(stage.showsText("+10 EXP"));
 }
 
+// A result without a usable total still shows what the round gave, and the experience stays.
+TEST_F(RedBlackRound, AResultWithoutTheTotalStillShowsTheGain) {
+    model.exp = 30;
+    enter(tableInfo(RB_PHASE_END));
+    for (const auto& bent : kNoNumbers) {
+        SCOPED_TRACE(describe(bent));
+        push(with(ownResult(0, 49'000), "exp", bent));
+        EXPECT_TRUE(stage.showsText("+2 EXP"));
+        stage.wait(3);
+        push(with(ownResult(600, 49'600), "exp", bent));
+        EXPECT_TRUE(stage.showsText("+10 EXP"));
+        stage.wait(3);
+        EXPECT_EQ(model.exp, 30);
+    }
+}
+
 }  // namespace

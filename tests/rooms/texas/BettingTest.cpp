@@ -159,10 +159,16 @@ TEST_F(BettingTest, APressCoversItsButtonUntilTheServerAnswers) {
     EXPECT_EQ(text("FileNode_0/Image_opt_bg/Text_1"), tr("poker_check"));
 }
 
-TEST_F(BettingTest, AFoldedHandCountsOnceTowardsTheMissions) {
+// The fold counts the hand and shows its experience; the end of the hand then brings the server's total.
+TEST_F(BettingTest, AFoldedHandCountsOnceAndEndsWithTheServersExperience) {
     model.achConf =
         json::array({json::object({{"vid", 6}, {"type", 1}, {"cur_num", 0}, {"num", 10}, {"is_get", 0}})});
-    seatAndDeal();
+    Json::Value withExp = tableInfo(-1, {});
+    withExp["lose_exp"] = 2;
+    push(withExp);
+    Json::Value own = player(kMe, 0);
+    own["exp"] = 30;
+    seatAndDeal(own);
     ownTurn(100, 200, 0, 2000);
     stage.tap("Button_fold");
     push(json::object({{"cmd", 4011},
@@ -173,6 +179,8 @@ TEST_F(BettingTest, AFoldedHandCountsOnceTowardsTheMissions) {
                        {"money", 50000}}));
     EXPECT_EQ(json::getInt(model.achConf[0], "cur_num"), 1);
     EXPECT_TRUE(shown("FileNode_0/Image_packed"));
+    EXPECT_TRUE(stage.showsText("+2 EXP"));
+    EXPECT_EQ(model.exp, 32);
     Json::Value pot = json::array({json::object({{"seatid", 1},
                                                  {"betting", 1},
                                                  {"win", 1},
@@ -192,6 +200,8 @@ TEST_F(BettingTest, AFoldedHandCountsOnceTowardsTheMissions) {
          6);
     EXPECT_EQ(json::getInt(model.achConf[0], "cur_num"), 1);
     EXPECT_EQ(text("FileNode_1/Image_betbg/Text_money"), GameModel::moneyAutoShowAll(2100));
+    EXPECT_EQ(model.exp, 40);
+    EXPECT_FALSE(stage.showsText("EXP")) << "the fold's note was the hand's only one";
 }
 
 }  // namespace

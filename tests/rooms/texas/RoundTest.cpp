@@ -89,6 +89,23 @@ TEST_F(RoundTest, CommunityCardsArriveOneRoundAtATimeAndNoSixth) {
     EXPECT_EQ(stage.find<engine::Sprite>("Image_comm_card5")->picture(), "Common/card_34.png");
 }
 
+// A table state that comes while a community card is turning lays the card out at its full size.
+TEST_F(RoundTest, AStateDuringACardsTurnLeavesTheCardItsFullSize) {
+    seatAndDeal();
+    const Json::Value flop = json::array({0x2d, 0x0c, 0x1c});
+    push(json::object({{"cmd", 4085}, {"community_cards", flop}}), 0.75f);
+    Json::Value info =
+        tableInfo(0, {player(kMe, 0, 2000, 1), player(20, 1, 2000, 1), player(21, 3, 2000, 1)}, 1);
+    info["round_state"] = 2;
+    info["community_cards"] = flop;
+    push(info, 2);
+    for (int index = 1; index <= 3; ++index) {
+        const auto* card = stage.find<engine::Sprite>(fmt::format("Image_comm_card{}", index));
+        EXPECT_FLOAT_EQ(card->scale().x, 0.81f) << index;
+        EXPECT_FLOAT_EQ(card->scale().y, 0.81f) << index;
+    }
+}
+
 TEST_F(RoundTest, APotPaidFromATotalAtTheBottomOfTheRangeStopsThere) {
     seatAndDeal();
     push(json::object({{"cmd", 4014},

@@ -55,9 +55,9 @@ Json::Value TexasFixture::sit(int ownSeat, std::initializer_list<Json::Value> pl
     return json::object({{"cmd", 4080}, {"seatid", ownSeat}, {"players", json::array(players)}});
 }
 
-void TexasFixture::seatAndDeal(std::int64_t ownStake) {
+void TexasFixture::seatAndDeal(const Json::Value& own) {
     push(tableInfo(-1, {player(20, 1), player(21, 3)}));
-    push(sit(0, {player(kMe, 0, ownStake), player(20, 1), player(21, 3)}));
+    push(sit(0, {own, player(20, 1), player(21, 3)}));
     push(json::object({{"cmd", 4015}, {"seatids", json::array({0, 1, 3})}}));
     push(json::object({{"cmd", 4009},
                        {"dealer", 0},
