@@ -144,6 +144,14 @@ std::optional<std::int64_t> findMoney(const Json::Value& object, std::string_vie
     return carriedInteger(get(object, key));
 }
 
+std::optional<int> findIntAt(const Json::Value& array, int index) {
+    return carriedInt(at(array, index));
+}
+
+std::optional<std::int64_t> findMoneyAt(const Json::Value& array, int index) {
+    return carriedInteger(at(array, index));
+}
+
 std::optional<std::string> findString(const Json::Value& object, std::string_view key) {
     const Json::Value& member = get(object, key);
     return member.isString() ? std::optional(member.asString()) : std::nullopt;

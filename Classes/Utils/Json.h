@@ -43,6 +43,9 @@ std::string getString(const Json::Value& object, std::string_view key);
 // so that the known value stays.
 std::optional<int> findInt(const Json::Value& object, std::string_view key);
 std::optional<std::int64_t> findMoney(const Json::Value& object, std::string_view key);
+// An element of a list, read as the two above read a member.
+std::optional<int> findIntAt(const Json::Value& array, int index);
+std::optional<std::int64_t> findMoneyAt(const Json::Value& array, int index);
 // A text member; nothing when it is missing or not a text.
 std::optional<std::string> findString(const Json::Value& object, std::string_view key);
 

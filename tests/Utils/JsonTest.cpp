@@ -73,6 +73,9 @@ TEST(Json, FindsOnlyValuesThatAreCarried) {
         const Json::Value message = holding(c.value);
         EXPECT_EQ(json::findInt(message, "k"), c.asInt);
         EXPECT_EQ(json::findMoney(message, "k"), c.asMoney);
+        const Json::Value list = json::array({json::get(message, "k")});
+        EXPECT_EQ(json::findIntAt(list, 0), c.asInt);
+        EXPECT_EQ(json::findMoneyAt(list, 0), c.asMoney);
         int counter = 41;
         std::int64_t money = 50'000;
         EXPECT_EQ(json::update(counter, message, "k"), c.asInt.has_value());
@@ -82,6 +85,8 @@ TEST(Json, FindsOnlyValuesThatAreCarried) {
     }
     EXPECT_EQ(json::findInt(json::object(), "k"), std::nullopt);
     EXPECT_EQ(json::findInt(json::array({1}), "k"), std::nullopt);
+    EXPECT_EQ(json::findIntAt(json::array({1}), 1), std::nullopt);
+    EXPECT_EQ(json::findMoneyAt(json::object({{"k", 1}}), 0), std::nullopt);
     EXPECT_EQ(json::findString(holding(R"("key")"), "k"), "key");
     EXPECT_EQ(json::findString(holding("5"), "k"), std::nullopt);
     EXPECT_EQ(json::getInts(holding(R"([3, "4", [], null, false, true, 4294967296])"), "k", -1),

@@ -45,11 +45,6 @@ int windowStart(std::int64_t money) {
     return static_cast<int>(RB_CHIP_VALUES.size()) - kWindow;
 }
 
-// An element of a list of amounts, read as findMoney reads a member: nothing when it is no number.
-std::optional<std::int64_t> amountAt(const Json::Value& amounts, int index) {
-    return json::findMoney(json::object({{"amount", json::at(amounts, index)}}), "amount");
-}
-
 const char* refusalKey(int code) {
     switch (code) {
         case 101: return "rb_tip_message_1";
@@ -171,7 +166,7 @@ void RedBlackRoom::handler_server_active_update_bc(Message message) {
         if (!side) continue;
         const Json::Value& amounts = json::getArray(entry, "bet_money");
         for (int area = 0; area < std::min<int>(kAreaCount, amounts.size()); ++area) {
-            const auto amount = amountAt(amounts, area);
+            const auto amount = json::findMoneyAt(amounts, area);
             if (!amount) continue;
             std::int64_t& stored = seatAreaBets_[*side][area];
             const std::int64_t growth = saturatingSub(*amount, stored);
