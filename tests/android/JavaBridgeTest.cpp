@@ -6,6 +6,7 @@
 #include "app/MyNotification.h"
 #include "engine/core/Scheduler.h"
 #include "platform/Bridge.h"
+#include "support/OwnProcess.h"
 
 namespace {
 
@@ -89,3 +90,7 @@ TEST(JavaBridge, QueuesEventsFromJavaThreads) {
 }
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    return runTests(argc, argv);
+}

@@ -645,6 +645,7 @@ TEST_F(ClassicRoomTest, AReloadKeepsTheConnectionAndTheBoot) {
 TEST_F(ClassicRoomTest, AnInvitationMovesThroughTheRoomEntry) {
     enter();
     model.inviteMode = GAME_JOKER;
+    model.singleSummary = 0;
     push(message(kPlayerLeaves, json::object({{"uid", kMe}, {"type", 4}, {"single_summary", 9}})));
     stage.wait(0.5f);
     EXPECT_EQ(model.gameId, GAME_JOKER);

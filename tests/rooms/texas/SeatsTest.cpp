@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "TexasFixture.h"
+#include "Utils/Utils.h"
 #include "app/MultiLanguage.h"
 #include "engine/widgets/Slider.h"
 #include "rooms/texas/TexasPopups.h"
@@ -110,6 +111,7 @@ TEST_F(SeatsTest, ASeatOrAmountThatIsNoNumberSeatsNobodyAndPaysNothing) {
 
 // A table state that leaves the limits out keeps those the table had, for the buy-in too.
 TEST_F(SeatsTest, AStateWithoutItsLimitsKeepsTheLastOnes) {
+    Utils::setCommonCount("buyinit", TexasBuylayer::kDefaultStart);
     push(tableInfo(-1, {player(20, 1)}));
     for (const auto& bent : kNoNumbers) {
         push(with(tableInfo(-1, {player(20, 1)}),
