@@ -101,7 +101,7 @@ void AbarRoom::bookOwnRound(Message player) {
     const std::int64_t bahar = saturatingAdd(stakes.baharBet, stakes.baharWin);
     const std::int64_t andar = saturatingAdd(stakes.andarBet, stakes.andarWin);
     const bool baharWon = json::getInt(gameEndData_, "card_type") == ABAR_SIDE_BAHAR;
-    const std::int64_t net = baharWon ? saturatingAdd(bahar, -andar) : saturatingAdd(andar, -bahar);
+    const std::int64_t net = baharWon ? saturatingSub(bahar, andar) : saturatingSub(andar, bahar);
     if (net >= 1) {
         model.onTaskStatis(TASK_WIN_ROUND, 1);
         model.onTaskStatis(TASK_WIN_CHIPS, net);

@@ -56,7 +56,7 @@ void Room::handler_server_game_start_bc(Message message) {
         addOrFollowBetAction(view, curBet_);
         debugLog("====money:{}", json::getMoney(seat(view).record(), "money"));
         if (const auto money = json::findMoney(seat(view).record(), "money"))
-            updatePlayerMoney(view, saturatingAdd(*money, -curBet_));
+            updatePlayerMoney(view, saturatingSub(*money, curBet_));
         hideCardback(view);
     }
     after(kDealDelay, [this, dealt] { sendCardAmin(dealt); });

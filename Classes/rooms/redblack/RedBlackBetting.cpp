@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <span>
+
 #include "Utils/Saturating.h"
 #include "Utils/Utils.h"
 #include "app/DebugLog.h"
@@ -54,6 +56,13 @@ const char* refusalKey(int code) {
     }
 }
 
+// The last bets are the server's totals, so their sum stops at the end of the range.
+std::int64_t sumOf(std::span<const std::int64_t> amounts) {
+    std::int64_t total = 0;
+    for (const std::int64_t amount : amounts) total = saturatingAdd(total, amount);
+    return total;
+}
+
 }  // namespace
 
 void RedBlackRoom::getBets(int mode) {
@@ -101,8 +110,7 @@ void RedBlackRoom::onBtnTableChicked(int area) {
 void RedBlackRoom::onXuyaBtnOnclick() {
     if (phase_ != RB_PHASE_BETTING || roundBetCount_ != 0) return;
     repeatButton_->setEnabled(false);
-    std::int64_t total = 0;
-    for (const std::int64_t amount : lastBets_) total += amount;
+    const std::int64_t total = sumOf(lastBets_);
     if (gameModel().money < total) return PlatformHelper::showToast("coin too less.", 0);
     for (int area = 0; area < kAreaCount; ++area) {
         if (lastBets_[area] >= 1) sendBetReq(area, lastBets_[area]);
@@ -138,8 +146,7 @@ void RedBlackRoom::handler_server_start_bet_bc(Message message) {
     showAreaBlink(json::getArray(message, "seatids"), kStartBlinkSeconds);
 
     roundBetCount_ = 0;
-    std::int64_t total = 0;
-    for (const std::int64_t amount : lastBets_) total += amount;
+    const std::int64_t total = sumOf(lastBets_);
     if (hasBetBefore_ && total >= 1 && gameModel().money >= total) repeatButton_->setEnabled(true);
 }
 

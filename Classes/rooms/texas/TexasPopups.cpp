@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Utils/Json.h"
+#include "Utils/Saturating.h"
 #include "Utils/Utils.h"
 #include "app/GameModel.h"
 #include "app/MultiLanguage.h"
@@ -19,6 +20,8 @@ constexpr Size kRulesPicture{1068, 2624};
 constexpr Vec2 kBuySlider{957, 430};
 constexpr char kBuyPosition[] = "buyinit";
 constexpr int kNoLimit = -1;
+// The slider's steps are read back as ints, through a float.
+constexpr std::int64_t kMostSteps = 1 << 30;
 
 std::string money(std::int64_t amount) {
     return GameModel::moneyAutoShowAll(amount);
@@ -94,9 +97,11 @@ TexasBuylayer::TexasBuylayer(const Json::Value& data)
 
     // Without a big blind or a range there is only the least buy-in.
     const bool hasSteps = bigBlind_ > 0 && bigBuyin_ > smallBuyin_;
-    const auto steps = hasSteps ? (std::int64_t{bigBuyin_} - smallBuyin_) / bigBlind_ : std::int64_t{0};
-    affordable_ =
-        hasSteps ? static_cast<float>(model.money - smallBuyin_) / static_cast<float>(bigBlind_) : 0;
+    const auto steps = hasSteps ? std::min((std::int64_t{bigBuyin_} - smallBuyin_) / bigBlind_, kMostSteps)
+                                : std::int64_t{0};
+    affordable_ = hasSteps ? static_cast<float>(saturatingSub<std::int64_t>(model.money, smallBuyin_)) /
+                                 static_cast<float>(bigBlind_)
+                           : 0;
     affordable_ = std::clamp(affordable_, 0.0f, static_cast<float>(steps));
     int start = Utils::getCommonCount(kBuyPosition, kDefaultStart);
     if (static_cast<float>(start) > affordable_) start = static_cast<int>(affordable_);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -288,6 +289,22 @@ TEST_F(AbarRoomTest, AWinnersBalanceLandsOnlyWhileTheWinnerStillSitsThere) {
     stage.wait(4);
     EXPECT_EQ(model.money, 5000);
     EXPECT_EQ(stage.text("Image_my_money_bg/Text_money"), GameModel::moneyShowAll(5000));
+}
+
+// The round's net is a difference of the server's stakes, so it stops at the end of the range: a lost
+// side at the bottom of it leaves the winning side a win.
+TEST_F(AbarRoomTest, ANetBeyondTheRangeIsStillAWin) {
+    push(tableInfo(0, list({player(kMe, 0)}), json::object({{"state", 1}})));
+    Json::Value own =
+        player(kMe, 0,
+               json::object({{"bahar_bet", 100},
+                             {"bahar_win_bet", 90},
+                             {"andar_bet", Json::Int64{std::numeric_limits<std::int64_t>::min()}},
+                             {"exp", 30}}));
+    push(json::object({{"cmd", 4014}, {"hole_cards", list({})}, {"card_type", 1}, {"players", list({own})}}),
+         1.5f);
+    EXPECT_TRUE(stage.showsText("+10 EXP"));
+    EXPECT_FALSE(stage.showsText("+2 EXP"));
 }
 
 TEST_F(AbarRoomTest, AGiftIsNotSentToASeatThatEmptiedWhileThePickerWasOpen) {

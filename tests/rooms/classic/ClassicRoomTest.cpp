@@ -615,6 +615,17 @@ TEST_F(ClassicRoomTest, DoublingTheLargestStakeDoesNotOverflow) {
     EXPECT_EQ(server.last(kBetReq)["call_bet"].asInt64(), 4'000'000'000);
 }
 
+// A boot from the far end of the range takes the balance to the end of the range, not around it.
+TEST_F(ClassicRoomTest, ABootFromTheEndOfTheRangeStopsTheBalanceAtItsEnd) {
+    enter();
+    sitDownWithAnnAndBob();
+    push(message(kGameStart,
+                 json::object({{"seatids", seats({2, 3, 4})},
+                               {"cur_bet", Json::Int64{std::numeric_limits<std::int64_t>::min()}}})));
+    EXPECT_EQ(model.money, std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(myMoney(), GameModel::moneyShowAll(std::numeric_limits<std::int64_t>::max()));
+}
+
 TEST_F(ClassicRoomTest, TheServerEndsTheStay) {
     enter();
     sitDownWithAnnAndBob();

@@ -145,6 +145,20 @@ TEST_F(RedBlackBetting, TheRepeatBetResendsTheLastRoundOnceAndOnlyIfAffordable) 
     EXPECT_FALSE(stage.find<engine::Button>("Button_bet_6")->isEnabled()) << "900 does not cover 1,100";
 }
 
+// Last bets that together pass the end of the range cost more than any balance.
+TEST_F(RedBlackBetting, LastBetsBeyondTheRangeAreNotOfferedAgain) {
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+    enter(tableInfo(RB_PHASE_WAITING));
+    openBetting();
+    push(confirmation(RB_AREA_RED, 100, kLargest, kLargest, 49'900));
+    push(confirmation(RB_AREA_BLACK, 100, kLargest, kLargest, 49'800));
+    push(confirmation(RB_AREA_BONUS, 100, 3, 3, 49'700));
+
+    push(json::object({{"cmd", SERVER_GAME_PREREADY_BC}}));
+    openBetting();
+    EXPECT_FALSE(stage.find<engine::Button>("Button_bet_6")->isEnabled());
+}
+
 TEST_F(RedBlackBetting, LiveTotalsFlyWhatEachSeatAddedAndTheRestFromThoseWithoutASeat) {
     enter(tableInfo(RB_PHASE_BETTING, json::array({seated(1, kOther)})));
     const auto update = [&](std::int64_t seatRed, std::int64_t red) {

@@ -1,3 +1,4 @@
+#include <limits>
 #include <optional>
 
 #include "TexasFixture.h"
@@ -198,6 +199,13 @@ TEST(BuyInTest, TheSliderStepsInBigBlindsUpToTheBalance) {
     dialog = open(9000, -2000000000, 2000000000, 1);
     EXPECT_GE(dialog->stake(), -2000000000);
     EXPECT_LE(dialog->stake(), 9000);
+
+    // A balance at the end of the range affords the whole of such a range.
+    dialog = open(std::numeric_limits<std::int64_t>::max(), -2000000000, 2000000000, 1);
+    ASSERT_TRUE(stage.find<engine::Button>("Button_add")->isEnabled());
+    const std::int64_t before = dialog->stake();
+    stage.tap("Button_add");
+    EXPECT_EQ(dialog->stake(), before + 1);
 }
 
 }  // namespace
