@@ -126,7 +126,8 @@ void FriendLayer::updateMsgRedPoint() {
 }
 
 void FriendLayer::getRecommendedReq() {
-    api::post("FriendsReferred", {}, {.owner = this, .spinner = true, .result = api::Result::Any},
+    api::post("FriendsReferred", {},
+              {.owner = this, .spinner = true, .lateRefusalToast = true, .result = api::Result::Any},
               [this](const Json::Value& players) { onFriendsReferredResponse(json::elements(players)); });
 }
 
@@ -161,7 +162,8 @@ void FriendLayer::getUserInfo(int uid) {
         stepAsideFor(UserInfo::startUser(true, false));
         return;
     }
-    api::post("UserInfo", json::object({{"find_uid", uid}}), {.owner = this, .spinner = true},
+    api::post("UserInfo", json::object({{"find_uid", uid}}),
+              {.owner = this, .spinner = true, .lateRefusalToast = true},
               [this](const Json::Value& player) { onUserInfoResponse(player); });
 }
 

@@ -114,6 +114,14 @@ TEST_F(Friends, AnAnswerAfterClosingChangesNothingButARefusalIsTold) {
     api.refuse("FriendsDel", 1, "Busy");
     EXPECT_THAT(BridgeRecorder::toasts(), ElementsAre("Busy"));
     EXPECT_TRUE(model.isFriend(11));
+
+    FriendLayer::startFriend();
+    settle();
+    stage.tap(list()->item(0));
+    stage.pressBack();
+    api.refuse("UserInfo", 1, "No such player");
+    EXPECT_THAT(BridgeRecorder::toasts(), ElementsAre("Busy", "No such player"));
+    EXPECT_FALSE(stage.find<UserInfo>()) << "no card opens";
 }
 
 // The server did what was asked even when it says nothing about whom; no player is marked then.
