@@ -361,14 +361,14 @@ TEST_F(Missions, AClaimPaysAndMarksTheMissionTaken) {
 
 // A granted claim whose result cannot be read is still taken; only the balance waits for the next beat.
 TEST_F(Missions, AClaimWithoutAReadableResultIsStillTaken) {
-    for (const char* result : {"[]", "null", R"("x")"}) {
-        SCOPED_TRACE(result);
+    for (const Json::Value& result : {json::array(), Json::Value(), Json::Value("x")}) {
+        SCOPED_TRACE(result.toStyledString());
         model.money = 5000;
         openWith({mission(4, 1, 1)});
         stage.tap(claim(0));
         Heard balances(events::kRefreshMyInfo);
         Heard dots(events::kRefreshRedPoint);
-        api.answerRaw("TaskGet", std::string(R"({"ret":0,"status":200,"resultMap":)") + result + "}");
+        api.answer("TaskGet", result);
 
         EXPECT_EQ(claim(0)->title(), tr("had_be_get"));
         EXPECT_FALSE(claim(0)->isEnabled());

@@ -130,7 +130,7 @@ TEST_F(Friends, ASuccessWithoutAReadableResultIsStillASuccess) {
     stage.tap(list()->item(0));
     pressFriendButtonOf(11);
     BridgeRecorder::clear();
-    api.answerRaw("FriendsDel", R"({"ret":0,"status":200,"resultMap":[]})");
+    api.answer("FriendsDel", json::array());
     EXPECT_THAT(BridgeRecorder::toasts(), ElementsAre("Remove friend success"));
     EXPECT_TRUE(model.friendsList.empty()) << "the next opening asks again";
     EXPECT_TRUE(model.isFriend(11));
@@ -139,7 +139,7 @@ TEST_F(Friends, ASuccessWithoutAReadableResultIsStillASuccess) {
     search("99");
     pressFriendButtonOf(99);
     BridgeRecorder::clear();
-    api.answerRaw("FriendsAdd", R"({"ret":0,"status":200,"resultMap":null})");
+    api.answer("FriendsAdd", Json::Value());
     EXPECT_THAT(BridgeRecorder::toasts(), ElementsAre("Add friend success"));
     EXPECT_FALSE(model.isFriend(99));
     EXPECT_FALSE(model.isFriend(0));

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Utils/Json.h"
 
@@ -11,6 +12,13 @@
 // What a message may carry where a number belongs: nothing at all, or a value of another type.
 inline const std::optional<Json::Value> kNoNumbers[] = {std::nullopt,     Json::Value(),  json::array(),
                                                         Json::Value("x"), json::object(), Json::Value(true)};
+
+// What names no seat in a player's own message: a seat that is no number, or the -1 of one who stands.
+inline std::vector<std::optional<Json::Value>> noSeats() {
+    std::vector<std::optional<Json::Value>> values(std::begin(kNoNumbers), std::end(kNoNumbers));
+    values.emplace_back(-1);
+    return values;
+}
 
 // The message with each of the members set to the value, or left out where there is none.
 inline Json::Value with(Json::Value message, std::initializer_list<const char*> keys,

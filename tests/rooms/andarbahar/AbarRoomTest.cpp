@@ -328,9 +328,7 @@ TEST_F(AbarRoomTest, AStateThatMakesThePlayerStandOffersEverySeat) {
 
 // The own stand-up says which seat he left; one that does not still empties the seat he held.
 TEST_F(AbarRoomTest, AnOwnStandUpWithoutASeatNumberEmptiesTheOwnSeat) {
-    std::vector<std::optional<Json::Value>> seatless(std::begin(kNoNumbers), std::end(kNoNumbers));
-    seatless.emplace_back(-1);
-    for (const auto& bent : seatless) {
+    for (const auto& bent : noSeats()) {
         SCOPED_TRACE(describe(bent));
         push(tableInfo(3, list({player(kMe, 3), player(kOther, 1)})));
         ASSERT_TRUE(stage.isShown("FileNode_0/Image_frame"));

@@ -4,7 +4,6 @@
 #include <limits>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "Utils/Format.h"
 #include "Utils/Utils.h"
@@ -505,9 +504,7 @@ TEST_F(ClassicRoomTest, AResetStopsTheMeterAndTheCardTurnsOfTheOldRound) {
 TEST_F(ClassicRoomTest, AnOwnSeeWithoutASeatNumberStillTurnsTheOwnCardsUp) {
     enter();
     sitDownWithAnnAndBob();
-    std::vector<std::optional<Json::Value>> seatless(std::begin(kNoNumbers), std::end(kNoNumbers));
-    seatless.emplace_back(-1);
-    for (const auto& bent : seatless) {
+    for (const auto& bent : noSeats()) {
         SCOPED_TRACE(describe(bent));
         startRound();
         ASSERT_EQ(ownCard(2)->picture(), kCardBackPicture);
