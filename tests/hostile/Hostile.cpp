@@ -22,7 +22,20 @@ constexpr std::uint32_t kSeed = 20'261'229;
 constexpr int kBudget = 3000;
 // The frame's limit is 64 KiB; longer texts would close the connection instead of reaching a reader.
 constexpr size_t kLongestText = 60'000;
+// A blown-up array copies at most this many values, so that one blown up inside another stays small.
+constexpr int kMostCopiedValues = 200'000;
 constexpr practice::Time kNoon = 20'000LL * practice::kSecondsPerDay + practice::kSecondsPerDay / 2;
+
+// How many values the tree holds, counting no further than `limit`.
+int countValues(const Json::Value& value, int limit) {
+    int count = 1;
+    if (!value.isArray() && !value.isObject()) return count;
+    for (const Json::Value& member : value) {
+        if (count >= limit) break;
+        count += countValues(member, limit - count);
+    }
+    return count;
+}
 
 int fromEnvironment(const char* name, int fallback) {
     const char* text = std::getenv(name);
@@ -262,7 +275,8 @@ void Mutator::bendOnce(Json::Value& root) {
         case 4:  // an array blown up
             if (node.isArray() && !node.empty()) {
                 const Json::Value element = node[pick(static_cast<int>(node.size()))];
-                const int copies = chance(0.2) ? 2000 : 40;
+                const int copies = std::min(chance(0.2) ? 2000 : 40,
+                                            kMostCopiedValues / countValues(element, kMostCopiedValues));
                 for (int i = 0; i < copies; ++i) node.append(element);
                 return;
             }
