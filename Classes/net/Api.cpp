@@ -29,6 +29,20 @@ void removeSpinner(const std::string& tag) {
     coveredScenes.erase(tag);
 }
 
+// For each tag, the player of the request that is out: the "uid" that it carries, else the one who
+// was signed in when it went. A later call under the tag takes over its answer, not its player.
+std::map<std::string, int> playersInFlight;
+
+void noteRequestSent(const std::string& tag, const Json::Value& parameters) {
+    playersInFlight[tag] = json::findInt(parameters, "uid").value_or(gameModel().uid);
+}
+
+// What the server did for one player is no news to the next one who signs in.
+bool answersSignedInPlayer(const std::string& tag) {
+    const auto entry = playersInFlight.extract(tag);
+    return entry && entry.mapped() == gameModel().uid;
+}
+
 // One call from the moment it is sent: the agent's callback for its tag.
 class Call {
 public:
@@ -36,17 +50,17 @@ public:
         : options_(std::move(options)),
           onResult_(std::move(onResult)),
           owner_(options_.owner),
-          ownerWasActive_(owner_ && owner_->isActive()),
-          uid_(gameModel().uid) {}
+          ownerWasActive_(owner_ && owner_->isActive()) {}
 
     void operator()(const std::string& tag) const {
         removeSpinner(tag);
+        const bool forSignedInPlayer = answersSignedInPlayer(tag);
         CCHttpAgent* agent = CCHttpAgent::getInstance();
         // A copy, since a handler may reuse the record.
         const CCHttpPacket packet = *agent->findPacket(tag);
         if (packet.status == HTTP_PACKET_DONE) {
             if (!isRefusal(packet)) agent->popPackets(tag);
-            takeAnswer(packet);
+            if (forSignedInPlayer) takeAnswer(packet);
         } else if (options_.networkToast && isWanted()) {
             GameModel::HttpError();
         }
@@ -63,11 +77,7 @@ private:
         if (handler && isWanted()) handler(value);
     }
 
-    // What the server did for one player is no news to the next one who signs in.
-    bool isForSignedInPlayer() const { return gameModel().uid == uid_; }
-
     void takeAnswer(const CCHttpPacket& packet) const {
-        if (!isForSignedInPlayer()) return;
         if (options_.onAnswer) {
             hand(options_.onAnswer, packet.json);
         } else if (isRefusal(packet)) {
@@ -100,7 +110,6 @@ private:
     Handler onResult_;
     engine::Weak<engine::Object> owner_;
     bool ownerWasActive_;
-    int uid_;
 };
 
 void addIfAbsent(Json::Value& parameters, const char* key, Json::Value value) {
@@ -115,6 +124,7 @@ void post(const std::string& action, Json::Value parameters, Options options, Ha
     if (options.addsVer) addIfAbsent(parameters, "ver", gameModel().ver);
 
     const std::string tag = options.tag.empty() ? action : options.tag;
+    if (!isPending(tag)) noteRequestSent(tag, parameters);
     if (options.spinner) showSpinner(tag);
     CCHttpAgent::getInstance()->sendHttpPost(Call(std::move(options), std::move(onResult)), action,
                                              parameters.toStyledString(), tag);

@@ -15,8 +15,9 @@ class Object;
 //               [this](const Json::Value& result) { showClaimed(result); });
 //
 // An answer is a success when its "ret" is 0 and its "status" 200; any other shows its "message" as a
-// short toast. An answer that lands after another player has signed in is dropped whole. Handlers may
-// post again, also under their own tag.
+// short toast. An answer is that of the player whose request it answers: the "uid" that the request
+// carries, else the one signed in when it went. Once another player has signed in, it is dropped whole.
+// Handlers may post again, also under their own tag.
 namespace api {
 
 using Handler = std::function<void(const Json::Value&)>;
@@ -62,7 +63,8 @@ struct Options {
 };
 
 // `onResult` gets the "resultMap" of a success. While a call with the same tag is out, nothing is sent
-// and no second spinner shows: this call's options and handlers take over that one's answer.
+// and no second spinner shows: this call's options and handlers take over that one's answer, which
+// still belongs to that one's player.
 void post(const std::string& action, Json::Value parameters = {}, Options options = {},
           Handler onResult = {});
 

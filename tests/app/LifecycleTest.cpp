@@ -142,6 +142,30 @@ TEST_F(Lifecycle, ASignInElsewhereEndsAtTheLoginScene) {
     EXPECT_FALSE(broadcast.isConnected());
 }
 
+// The next player's beat waits for the one that is out, whose answer is still the last player's.
+TEST_F(Lifecycle, ABeatAnsweredAfterASwitchOfPlayerReachesNobody) {
+    Heard balances(events::kRefreshMyInfo);
+    const auto beatAfterSwitchTo = [&](int next) {
+        model.doHeartbeat();
+        model.switchUser(next);
+        model.money = 10;
+        model.doHeartbeat();
+    };
+    beatAfterSwitchTo(8);
+    api.answer("HeartBeat", json::object({{"money", 900}}));
+    beatAfterSwitchTo(9);
+    api.refuse("HeartBeat", 505, "elsewhere");
+    stage.wait(1);
+    EXPECT_EQ(model.money, 10);
+    EXPECT_TRUE(balances.texts.empty());
+    EXPECT_FALSE(stage.showsText("Account login on another device"));
+    EXPECT_THAT(BridgeRecorder::toasts(), testing::IsEmpty());
+
+    model.doHeartbeat();
+    api.answer("HeartBeat", json::object({{"money", 900}}));
+    EXPECT_EQ(model.money, 900);
+}
+
 TEST_F(Lifecycle, TheTableIsKeptForTenMinutesAway) {
     int resumed = 0;
     engine::runningScene()->observe("notify_game_resume", [&] { ++resumed; });

@@ -52,6 +52,22 @@ TEST_F(Payments, EveryPurchaseIsReportedOnceAndInTurnWhateverSceneRuns) {
     EXPECT_EQ(server.sent().size(), 3u);
 }
 
+// A report carries the buyer's uid, and its answer is that player's, even when it went after a switch.
+TEST_F(Payments, AReportAnsweredAfterASwitchOfPlayerBooksNothingForTheNext) {
+    BridgeRecorder::sendEvent("Google_purchases_billing", "first");
+    BridgeRecorder::sendEvent("Google_purchases_billing", "second");
+    stage.wait(1);
+    model.switchUser(8);
+    model.money = 10;
+    server.answer("GooglePurchaseBilling", json::object({{"money", 900}, {"rmb", 40}}));
+    EXPECT_EQ(server.last("GooglePurchaseBilling").param("uid"), "7");
+    server.answer("GooglePurchaseBilling", json::object({{"money", 950}, {"rmb", 41}}));
+
+    EXPECT_EQ(server.count("GooglePurchaseBilling"), 2);
+    EXPECT_EQ(std::tie(model.money, model.rmb), std::tuple(10, 0));
+    EXPECT_THAT(BridgeRecorder::toasts(), testing::IsEmpty());
+}
+
 // What the server accepted stands even when the result cannot be read: the totals come with the next beat.
 TEST_F(Payments, AnAcceptedReportOrOrderWithoutAReadableResultIsStillTold) {
     int refreshed = 0;

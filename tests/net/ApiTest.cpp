@@ -125,6 +125,33 @@ TEST_F(Api, AnAnswerForThePlayerBeforeReachesNobody) {
     EXPECT_THAT(heard_, ElementsAre("apply", "result"));
 }
 
+// While a request is out, a later call under its tag takes over the answer, but the answer stays that
+// of the request's player: the "uid" it carries, else the one signed in when it went.
+TEST_F(Api, AnAnswerIsJudgedByThePlayerOfTheRequestInFlight) {
+    int finished = 0;
+    const auto count = [&] { ++finished; };
+    gameModel().uid = 7;
+    post({.apply = note("apply")});
+    api::post("Refused", {}, {.lateRefusalToast = true});
+    gameModel().uid = 8;
+    post({.apply = note("apply"), .onFinished = count});
+    api::post("Refused", {}, {.lateRefusalToast = true, .onFinished = count});
+    api::post("Carried", json::object({{"uid", 7}}), {.apply = note("apply"), .onFinished = count},
+              note("carried"));
+    EXPECT_EQ(server_.count("Get"), 1);
+    server_.answer("Get");
+    server_.refuse("Refused", 505, "elsewhere");
+    server_.answer("Carried");
+    EXPECT_THAT(heard_, IsEmpty());
+    EXPECT_THAT(BridgeRecorder::toasts(), IsEmpty());
+    EXPECT_EQ(finished, 3);
+
+    post({.apply = note("old")});
+    post({.apply = note("apply")});
+    server_.answer("Get");
+    EXPECT_THAT(heard_, ElementsAre("apply", "result"));
+}
+
 // Where a late answer changes nothing, the player is still told that the server said no.
 TEST_F(Api, ARefusalCanStillBeToldAfterTheScreenHasClosed) {
     auto* screen = engine::runningScene()->addChild(engine::make<engine::Layer>());
