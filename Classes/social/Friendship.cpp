@@ -13,15 +13,15 @@ void changeFriendship(int code, const Json::Value& player, engine::Object* owner
                       std::function<void(int)> onChanged) {
     if (code != USERINFO_ADD_FRIEND && code != USERINFO_REMOVE_FRIEND) return;
     const bool adding = code == USERINFO_ADD_FRIEND;
-    // A success whose result cannot be read still stands; it just names no player to mark.
-    api::post(adding ? "FriendsAdd" : "FriendsDel", json::object({{"fuid", playerIdOf(player)}}),
+    const int requested = playerIdOf(player);
+    // A success whose result cannot be read still stands; it just names no player to mark. The rows
+    // of the screen that asked are those of the player it asked for.
+    api::post(adding ? "FriendsAdd" : "FriendsDel", json::object({{"fuid", requested}}),
               {.owner = owner, .spinner = true, .lateRefusalToast = true, .result = api::Result::Any},
-              [adding, onChanged = std::move(onChanged)](const Json::Value& result) {
+              [adding, requested, onChanged = std::move(onChanged)](const Json::Value& result) {
                   PlatformHelper::showToast(adding ? "Add friend success" : "Remove friend success");
                   gameModel().friendsList = {};
-                  const auto uid = json::findInt(result, "fuid");
-                  if (!uid) return;
-                  gameModel().setIsFriend(*uid, adding);
-                  if (onChanged) onChanged(*uid);
+                  if (const auto uid = json::findInt(result, "fuid")) gameModel().setIsFriend(*uid, adding);
+                  if (onChanged) onChanged(requested);
               });
 }

@@ -212,6 +212,25 @@ TEST_F(Friends, TheRowThatGoesIsTheAnsweredPlayersNotTheOneLastTapped) {
     EXPECT_TRUE(api.isHeld("FriendsList"));
 }
 
+// A success that names nobody marks nobody, but the rows that go are those of the player asked for.
+TEST_F(Friends, TheAskedPlayersRowGoesEvenWhenTheAnswerNamesNobody) {
+    openWith(players({11, 12}));
+    stage.tap(list()->item(0));
+    pressFriendButtonOf(11);
+    api.answer("FriendsDel", json::object({{"fuid", "x"}}));
+    stage.tap("all_buddy");
+    EXPECT_THAT(column("Text_name"), ElementsAre("P12"));
+    EXPECT_TRUE(model.isFriend(11));
+
+    openAddTab(players({21, 22, 23}));
+    stage.tap(list()->item(0));
+    pressFriendButtonOf(21);
+    api.answer("FriendsAdd", json::array());
+    EXPECT_FALSE(model.isFriend(21));
+    api.answer("FriendsReferred", json::array());
+    EXPECT_THAT(column("Text_name"), ElementsAre("P22", "P23"));
+}
+
 TEST_F(Friends, AddingTakesThePlayerFromTheRecommendedAndAsksForMoreWhenFewAreLeft) {
     openWith(players({11}));
     openAddTab(players({21, 22, 23, 24}));
