@@ -1,5 +1,4 @@
 #include "Utils/Format.h"
-#include "Utils/Saturating.h"
 #include "app/DebugLog.h"
 #include "app/GameModel.h"
 #include "app/MultiLanguage.h"
@@ -105,8 +104,7 @@ void Room::onPack(int view, Message message) {
     lastAction_ = CLASSIC_ACTION_PACK;
     takeOwnCounts(message);
     model.onTaskStatis(TASK_PLAY_ROUND, 1);
-    if (const auto exp = json::findInt(packer.record(), "exp"))
-        showExpAdd(loseExp_, saturatingAdd(*exp, loseExp_));
+    showExpAddTo(loseExp_, packer.record());
     fx::vibrate();
 }
 

@@ -117,10 +117,11 @@ protected:
     void thankForTip(Message tip);
     void tipFollowBetAction(engine::Vec2 from, int tipMoney);
 
-    // Nothing changes without the new total.
+    // The rising "+N EXP" note of a round, and the new total when there is one: without it the player
+    // keeps the experience he has.
     void showExpAdd(int addExp, std::optional<int> newExp);
-    // The rising "+N EXP" note alone.
-    void showExpNote(int addExp);
+    // The same, where the client adds the gain to the experience that the own record holds.
+    void showExpAddTo(int addExp, Message ownRecord);
     // The player's new experience, on his seat and in the model, with the level-up it brings.
     void takeExp(int newExp);
     // The player's own boards played and won, as the seat's takeCounts takes them.

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "Utils/Format.h"
+#include "Utils/Saturating.h"
 #include "Utils/Utils.h"
 #include "app/DebugLog.h"
 #include "app/GameModel.h"
@@ -121,13 +122,13 @@ void RoomBase::tipFollowBetAction(Vec2 from, int tipMoney) {
 }
 
 void RoomBase::showExpAdd(int addExp, std::optional<int> newExp) {
-    if (!newExp) return;
-    showExpNote(addExp);
-    takeExp(*newExp);
+    fx::showExpNote(panelTip_->child("Image_level_up_bg"), addExp);
+    if (newExp) takeExp(*newExp);
 }
 
-void RoomBase::showExpNote(int addExp) {
-    fx::showExpNote(panelTip_->child("Image_level_up_bg"), addExp);
+void RoomBase::showExpAddTo(int addExp, Message ownRecord) {
+    const auto exp = json::findInt(ownRecord, "exp");
+    showExpAdd(addExp, exp ? std::optional(saturatingAdd(*exp, addExp)) : std::nullopt);
 }
 
 void RoomBase::takeExp(int newExp) {

@@ -287,8 +287,6 @@ void RedBlackRoom::handler_server_notify_uc(Message message) {
         model.onTaskStatis(TASK_WIN_ROUND, 1);
         model.onTaskStatis(TASK_WIN_CHIPS, myPrize_);
     }
-    // The round's gain shows whether or not the result carries the new total.
-    showExpNote(shown);
-    if (const auto exp = json::findInt(message, "exp")) takeExp(*exp);
+    showExpAdd(shown, json::findInt(message, "exp"));
     updatePiggy(json::findInt(message, "piggy_money"));
 }

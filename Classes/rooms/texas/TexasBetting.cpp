@@ -248,10 +248,10 @@ void TexasRoom::onFold(int view, Message message) {
     folder.takeCounts(message);
     if (!own) return;
     auto& model = gameModel();
+    ownFold_ = true;
     hideMyBtn();
     model.onTaskStatis(TASK_PLAY_ROUND, 1);
-    if (const auto exp = json::findInt(folder.record(), "exp"))
-        showExpAdd(loseExp_, saturatingAdd(*exp, loseExp_));
+    showExpAddTo(loseExp_, folder.record());
     fx::vibrate();
     takeOwnCounts(message);
 }

@@ -128,6 +128,9 @@ private:
     int crownSeatId_ = 0;
     int turnSeatId_ = -1;
     int bettingCount_ = 0;
+    // The player folded this hand, which counted it and showed its experience. Kept by the room, since
+    // every redraw of the seats writes their records anew; a new hand, or a reset, forgets it.
+    bool ownFold_ = false;
     std::int64_t raiseBet_ = 0;
     std::int64_t totalBet_ = 0;
     std::int64_t myStake_ = 0;  // the own chips on the table, as the bar shows them

@@ -83,6 +83,7 @@ void TexasRoom::resetDataAndView() {
     gameEndData_ = Json::Value();
     holeCards_.clear();
     bettingCount_ = 0;
+    ownFold_ = false;
 }
 
 void TexasRoom::showWaitNext() {
@@ -114,6 +115,7 @@ void TexasRoom::handler_server_game_preready_bc(Message message) {
 
 void TexasRoom::handler_server_game_start_bc(Message message) {
     tableState_ = TABLE_PLAYING;
+    ownFold_ = false;
     hideWaitNext();
     dealerSeatId_ = seatOf(message, "dealer");
     setZhuang();
@@ -424,9 +426,7 @@ void TexasRoom::delayToShowInfo() {
         const auto view = viewOf(player);
         if (!view) continue;
         updatePlayerMoney(*view, json::findMoney(player, "money"), json::findMoney(player, "stake"));
-        Seat& settled = seat(*view);
-        const bool folded = settled.get("status") == 1;
-        settled.takeCounts(player);
+        seat(*view).takeCounts(player);
         if (view == kOwnView && isSeated()) takeOwnCounts(player);
         if (view != kOwnView || !isSeated() || seatOf(player) != mySeatId_) continue;
         const bool won = json::getInt(player, "win") == 1;
@@ -436,7 +436,7 @@ void TexasRoom::delayToShowInfo() {
         }
         // A folded hand was counted, and its experience shown, when it folded; the server's total
         // still stands.
-        if (folded) {
+        if (ownFold_) {
             if (const auto exp = json::findInt(player, "exp")) takeExp(*exp);
             continue;
         }

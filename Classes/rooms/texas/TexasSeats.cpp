@@ -117,6 +117,7 @@ void TexasRoom::onBuylayerCallback(int view, std::int64_t amount) {
 }
 
 void TexasRoom::handler_server_table_info_uc(Message info) {
+    const bool folded = ownFold_;
     resetDataAndView();
     readTableInfo(info);
     // A limit that the state leaves out stays as the server last gave it.
@@ -131,6 +132,8 @@ void TexasRoom::handler_server_table_info_uc(Message info) {
     json::update(minRaise_, info, "min_raise");
 
     seatPlayers(info, true);
+    // The state of the hand the player folded: still in play, and he is out of it.
+    ownFold_ = folded && tableState_ == TABLE_PLAYING && isSeated() && !seat(kOwnView).isBetting();
     // Counted from the records, so that the meter is right after a reconnect too.
     bettingCount_ = tableState_ == TABLE_PLAYING ? countBetting() : 0;
     dealerSeatId_ = seatOf(info, "dealer");

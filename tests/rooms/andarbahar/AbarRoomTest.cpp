@@ -291,6 +291,22 @@ TEST_F(AbarRoomTest, AWinnersBalanceLandsOnlyWhileTheWinnerStillSitsThere) {
     EXPECT_EQ(stage.text("Image_my_money_bg/Text_money"), GameModel::moneyShowAll(5000));
 }
 
+// The round's gain shows even when the result leaves the total out; the player then keeps his experience.
+TEST_F(AbarRoomTest, ASettlementWithoutTheTotalStillShowsTheGain) {
+    push(tableInfo(0, list({player(kMe, 0)}), json::object({{"state", 1}})));
+    model.exp = 500;
+    for (const auto& bent : kNoNumbers) {
+        SCOPED_TRACE(describe(bent));
+        const Json::Value own = with(player(kMe, 0, json::object({{"andar_bet", 200}})), "exp", bent);
+        push(json::object(
+                 {{"cmd", 4014}, {"hole_cards", list({})}, {"card_type", 1}, {"players", list({own})}}),
+             1.5f);
+        EXPECT_TRUE(stage.showsText("+2 EXP"));
+        stage.wait(3);
+        EXPECT_EQ(model.exp, 500);
+    }
+}
+
 // The round's net is a difference of the server's stakes, so it stops at the end of the range: a lost
 // side at the bottom of it leaves the winning side a win.
 TEST_F(AbarRoomTest, ANetBeyondTheRangeIsStillAWin) {

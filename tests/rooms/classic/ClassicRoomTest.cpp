@@ -247,6 +247,35 @@ TEST_F(ClassicRoomTest, ASeatOrBalanceThatIsNoNumberChangesNothing) {
     }
 }
 
+// The round's gain shows even when the own record at the pack, or the end, leaves the total out; the
+// player then keeps his experience.
+TEST_F(ClassicRoomTest, APackOrAnEndWithoutTheTotalStillShowsTheGain) {
+    enter();
+    model.exp = 500;
+    for (const auto& bent : kNoNumbers) {
+        SCOPED_TRACE(describe(bent));
+        sitDown(json::array({with(player(kMySeat, kMe, "Me"), "exp", bent), player(3, kAnn, "Ann"),
+                             player(4, kBob, "Bob")}),
+                json::object({{"win_exp", 10}, {"lose_exp", 2}}));
+        startRound();
+        push(message(kBetDone, json::object({{"seatid", kMySeat}, {"action", kPack}, {"total_bet", 300}})));
+        EXPECT_TRUE(stage.showsText("+2 EXP")) << "the pack's note";
+        stage.wait(3);
+        EXPECT_EQ(model.exp, 500);
+        startRound();
+        const Json::Value own =
+            with(json::object({{"uid", kMe}, {"seatid", kMySeat}, {"status", 0}}), "exp", bent);
+        push(message(kGameEnd, json::object({{"seatid", kMySeat},
+                                             {"card_type", HAND_PAIR},
+                                             {"total_bet", 300},
+                                             {"players", json::array({own})}})));
+        stage.wait(2);
+        EXPECT_TRUE(stage.showsText("+10 EXP")) << "the end's note";
+        stage.wait(3);
+        EXPECT_EQ(model.exp, 500);
+    }
+}
+
 // A table state without the own seat or balance keeps those the player has.
 TEST_F(ClassicRoomTest, ATableInfoWithoutTheOwnSeatOrBalanceKeepsThem) {
     enter();

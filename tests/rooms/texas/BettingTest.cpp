@@ -1,5 +1,9 @@
 #include <fmt/core.h>
 
+#include <limits>
+#include <optional>
+#include <vector>
+
 #include "TexasFixture.h"
 #include "app/MultiLanguage.h"
 #include "support/NoNumbers.h"
@@ -11,6 +15,35 @@ protected:
     bool offered(std::string_view button) const {
         auto* found = stage.find<engine::Button>(button);
         return found && found->isVisible() && found->isEnabled();
+    }
+
+    // A table whose hands give 2 experience when lost, and a "play rounds" mission of this game.
+    void enterWithMission() {
+        Json::Value info = tableInfo(-1, {});
+        info["lose_exp"] = 2;
+        push(info);
+        model.achConf = json::array(
+            {json::object({{"vid", 6}, {"type", 1}, {"cur_num", 0}, {"num", 10}, {"is_get", 0}})});
+    }
+    int roundsPlayed() const { return json::getInt(model.achConf[0], "cur_num"); }
+
+    // The player at seat 0 folds, and the note of the fold has gone when the call returns.
+    void foldAndWait() {
+        push(json::object({{"cmd", 4011}, {"seatid", 0}, {"action", 2004}, {"seat_status", 1}}));
+        EXPECT_TRUE(stage.showsText("+2 EXP")) << "the fold's note";
+        stage.wait(3);
+    }
+    // Seat 1 takes the pot from seat 0, whose final record carries this experience, and the final
+    // balances have just been shown.
+    void endHand(const std::optional<Json::Value>& exp) {
+        const Json::Value pot = json::array({json::object({{"seatid", 1}, {"betting", 1}, {"win", 1}}),
+                                             json::object({{"seatid", 0}, {"betting", 0}, {"win", 0}})});
+        const Json::Value own = with(json::object({{"seatid", 0}, {"win", 0}}), "exp", exp);
+        push(json::object({{"cmd", 4014},
+                           {"all_folded", 1},
+                           {"pots", json::array({pot})},
+                           {"players", json::array({own, json::object({{"seatid", 1}, {"win", 1}})})}}),
+             6);
     }
 };
 
@@ -202,6 +235,73 @@ TEST_F(BettingTest, AFoldedHandCountsOnceAndEndsWithTheServersExperience) {
     EXPECT_EQ(text("FileNode_1/Image_betbg/Text_money"), GameModel::moneyAutoShowAll(2100));
     EXPECT_EQ(model.exp, 40);
     EXPECT_FALSE(stage.showsText("EXP")) << "the fold's note was the hand's only one";
+}
+
+// The hand's gain shows even when the fold's own record or the end leaves the total out; the player then
+// keeps his experience.
+TEST_F(BettingTest, AFoldOrAHandEndWithoutTheTotalStillShowsTheGain) {
+    enterWithMission();
+    model.exp = 30;
+    for (const auto& bent : kNoNumbers) {
+        SCOPED_TRACE(describe(bent));
+        seatAndDeal(with(player(kMe, 0), "exp", bent));
+        foldAndWait();
+        EXPECT_EQ(model.exp, 30);
+        seatAndDeal();
+        endHand(bent);
+        EXPECT_TRUE(stage.showsText("+2 EXP")) << "the end's note";
+        stage.wait(3);
+        EXPECT_EQ(model.exp, 30);
+    }
+    Json::Value top = player(kMe, 0);
+    top["exp"] = std::numeric_limits<int>::max();
+    seatAndDeal(top);
+    foldAndWait();
+    EXPECT_EQ(model.exp, std::numeric_limits<int>::max()) << "the fold's total stops at the top";
+}
+
+// The room remembers the own fold until a new hand begins, however the seats are redrawn meanwhile from
+// records that say nothing of it.
+TEST_F(BettingTest, AFoldedHandCountsOnceWhateverRedrawsTheSeatsBeforeItsEnd) {
+    enterWithMission();
+    const Json::Value one = player(20, 1, 2000, 1);
+    const Json::Value three = player(21, 3, 2000, 1);
+    const Json::Value sitAgain = sit(0, {player(kMe, 0), one, three});
+    struct Case {
+        const char* between;
+        std::vector<Json::Value> messages;
+        bool newHand;
+    };
+    const Case cases[] = {
+        {"a sit broadcast", {sitAgain}, false},
+        {"a table state of the hand", {tableInfo(0, {player(kMe, 0), one, three}, 1)}, false},
+        {"a stand-up and a sit in the same hand",
+         {json::object({{"cmd", 4082}, {"uid", kMe}, {"seatid", 0}}), sitAgain},
+         false},
+        {"a table state of a new hand", {tableInfo(0, {player(kMe, 0, 2000, 1), one, three}, 1)}, true},
+        {"the next hand's start",
+         {json::object({{"cmd", 4009},
+                        {"dealer", 1},
+                        {"small_seatid", 3},
+                        {"big_seatid", 0},
+                        {"seatids", json::array({0, 1, 3})}})},
+         true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.between);
+        model.achConf[0]["cur_num"] = 0;
+        Json::Value own = player(kMe, 0);
+        own["exp"] = 30;
+        seatAndDeal(own);
+        foldAndWait();
+        EXPECT_EQ(roundsPlayed(), 1);
+        for (const Json::Value& message : each.messages) push(message);
+        endHand(40);
+        EXPECT_EQ(roundsPlayed(), each.newHand ? 2 : 1);
+        EXPECT_EQ(stage.showsText("+2 EXP"), each.newHand) << "the end's note";
+        EXPECT_EQ(model.exp, 40);
+        stage.wait(3);
+    }
 }
 
 }  // namespace
