@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <json/reader.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -51,6 +52,13 @@ std::optional<int> carriedInt(const Json::Value& value) {
     const auto number = carriedInteger(value);
     return number && std::in_range<int>(*number) ? std::optional<int>(static_cast<int>(*number))
                                                  : std::nullopt;
+}
+
+std::optional<int> seatIn(const Json::Value& value) {
+    const auto number = carriedInteger(value);
+    if (!number) return std::nullopt;
+    if (*number < 0) return kNoSeat;
+    return static_cast<int>(std::min<std::int64_t>(*number, std::numeric_limits<int>::max()));
 }
 
 template <class Number>
@@ -179,6 +187,22 @@ std::vector<int> getInts(const Json::Value& object, std::string_view key, int fa
     for (const auto& element : getArray(object, key))
         numbers.push_back(carriedInt(element).value_or(fallback));
     return numbers;
+}
+
+std::optional<int> findSeat(const Json::Value& object, std::string_view key) {
+    return seatIn(get(object, key));
+}
+
+std::vector<int> toSeats(const Json::Value& list) {
+    std::vector<int> seats;
+    for (const auto& element : elements(list)) {
+        if (const auto seat = seatIn(element); seat && *seat != kNoSeat) seats.push_back(*seat);
+    }
+    return seats;
+}
+
+std::vector<int> getSeats(const Json::Value& object, std::string_view key) {
+    return toSeats(get(object, key));
 }
 
 Json::Value object(std::initializer_list<std::pair<const char*, Json::Value>> members) {

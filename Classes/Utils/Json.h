@@ -61,6 +61,18 @@ const Json::Value& getArray(const Json::Value& object, std::string_view key);
 // Each element as `findInt` reads a member, `fallback` for one that is no number.
 std::vector<int> getInts(const Json::Value& object, std::string_view key, int fallback = 0);
 
+// Seat, side and area numbers. A number or its decimal text from 0 up names that place; a negative one
+// names none and reads as kNoSeat. A number beyond int names no place at any table, yet it is a number:
+// it reads as the largest int, which every range check refuses, so that it is ignored as an unknown seat
+// is and never taken for a missing one. A value that is missing or no number (a boolean, null, another
+// text, an array or an object) gives nothing, so that a seat the client knows stays.
+inline constexpr int kNoSeat = -1;
+std::optional<int> findSeat(const Json::Value& object, std::string_view key);
+// The elements of a list that name a place, in their order. One that is negative or no number names
+// nothing and is left out.
+std::vector<int> toSeats(const Json::Value& list);
+std::vector<int> getSeats(const Json::Value& object, std::string_view key);
+
 // json::object({{"cmd", 1004}, {"uid", uid}})
 Json::Value object(std::initializer_list<std::pair<const char*, Json::Value>> members = {});
 

@@ -48,34 +48,47 @@ TEST(Json, ReadsAnyValueWithoutThrowing) {
     }
 }
 
-// What would replace a known value is taken only from a number or its decimal text.
+// What would replace a known value is taken only from a number or its decimal text. A seat is a number
+// from 0 up; one beyond int is no seat of any table, but never a missing one.
 TEST(Json, FindsOnlyValuesThatAreCarried) {
+    constexpr int kBeyond = std::numeric_limits<int>::max();
+    constexpr auto kNone = std::nullopt;
     const struct {
         const char* value;
         std::optional<int> asInt;
         std::optional<std::int64_t> asMoney;
+        std::optional<int> asSeat;
     } cases[] = {
-        {"0", 0, 0},
-        {R"("-7")", -7, -7},
-        {"12.9", 12, 12},
-        {"4294967296", std::nullopt, 4294967296},
-        {"null", std::nullopt, std::nullopt},
-        {"[]", std::nullopt, std::nullopt},
-        {"[5]", std::nullopt, std::nullopt},
-        {R"({"k":5})", std::nullopt, std::nullopt},
-        {"true", std::nullopt, std::nullopt},
-        {R"("")", std::nullopt, std::nullopt},
-        {R"("x")", std::nullopt, std::nullopt},
-        {R"("7x")", std::nullopt, std::nullopt},
+        {"0", 0, 0, 0},
+        {R"("-7")", -7, -7, json::kNoSeat},
+        {"12.9", 12, 12, 12},
+        {"4294967296", kNone, 4294967296, kBeyond},
+        {"2147483648", kNone, 2147483648, kBeyond},
+        {R"("2147483648")", kNone, 2147483648, kBeyond},
+        {"1e10", kNone, 10'000'000'000, kBeyond},
+        {"-2147483649", kNone, -2147483649, json::kNoSeat},
+        {"null", kNone, kNone, kNone},
+        {"[]", kNone, kNone, kNone},
+        {"[5]", kNone, kNone, kNone},
+        {R"({"k":5})", kNone, kNone, kNone},
+        {"true", kNone, kNone, kNone},
+        {"false", kNone, kNone, kNone},
+        {R"("")", kNone, kNone, kNone},
+        {R"("x")", kNone, kNone, kNone},
+        {R"("7x")", kNone, kNone, kNone},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         const Json::Value message = holding(c.value);
         EXPECT_EQ(json::findInt(message, "k"), c.asInt);
         EXPECT_EQ(json::findMoney(message, "k"), c.asMoney);
+        EXPECT_EQ(json::findSeat(message, "k"), c.asSeat);
         const Json::Value list = json::array({json::get(message, "k")});
         EXPECT_EQ(json::findIntAt(list, 0), c.asInt);
         EXPECT_EQ(json::findMoneyAt(list, 0), c.asMoney);
+        const auto named =
+            c.asSeat && *c.asSeat != json::kNoSeat ? std::vector{*c.asSeat} : std::vector<int>();
+        EXPECT_EQ(json::toSeats(list), named);
         int counter = 41;
         std::int64_t money = 50'000;
         EXPECT_EQ(json::update(counter, message, "k"), c.asInt.has_value());
@@ -91,6 +104,9 @@ TEST(Json, FindsOnlyValuesThatAreCarried) {
     EXPECT_EQ(json::findString(holding("5"), "k"), std::nullopt);
     EXPECT_EQ(json::getInts(holding(R"([3, "4", [], null, false, true, 4294967296])"), "k", -1),
               (std::vector<int>{3, 4, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(json::getSeats(holding(R"([3, "4", [], null, false, true, -1, 4294967296, 0])"), "k"),
+              (std::vector<int>{3, 4, kBeyond, 0}));
+    EXPECT_EQ(json::getSeats(holding("3"), "k"), std::vector<int>());
 }
 
 TEST(Json, ContainersOfTheWrongKindAreEmpty) {

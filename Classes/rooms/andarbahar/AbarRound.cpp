@@ -55,7 +55,7 @@ float afterDeal(int cards, float tail) {
 void AbarRoom::handler_server_game_preready_bc(Message message) {
     resetDataAndView();
     tip_.countDown(readyTimerStamp_);
-    if (isSeated() && std::ranges::count(json::getInts(message, "seatids", -1), mySeatId_) > 0) {
+    if (isSeated() && std::ranges::count(json::getSeats(message, "seatids"), mySeatId_) > 0) {
         hideWaitNext();
     } else {
         showWaitNext();
@@ -123,8 +123,7 @@ void AbarRoom::resetStakes() {
 
 // Everyone listed bets at once, each against a clock of their own.
 void AbarRoom::setBetOpation(const Json::Value& seatIds) {
-    for (const Json::Value& entry : json::elements(seatIds)) {
-        const int seatId = json::toInt(entry, -1);
+    for (const int seatId : json::toSeats(seatIds)) {
         const auto view = viewOfSeat(seatId);
         if (!view) continue;
         seat(*view).set("betting", 1);

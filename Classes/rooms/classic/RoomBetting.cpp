@@ -17,7 +17,7 @@ constexpr int kBannerZ = 9999;
 
 // A turn without a seat rings for nobody, and one without amounts keeps the last.
 void Room::handler_server_next_bet_bc(Message message) {
-    const auto seatId = json::findInt(message, "seatid");
+    const auto seatId = json::findSeat(message, "seatid");
     setOpationSeatidId(seatId);
     json::update(curBet_, message, "en_bet_min");
     json::update(totalBet_, message, "total_bet");

@@ -31,7 +31,7 @@ const char* handTextKey(int type, bool beatsItsLike) {
 void Room::handler_server_game_preready_bc(Message message) {
     resetDataAndView();
     tip_.countDown(readyTimerStamp_);
-    if (std::ranges::count(json::getInts(message, "seatids", -1), mySeatId_) == 0) showWaitNext();
+    if (std::ranges::count(json::getSeats(message, "seatids"), mySeatId_) == 0) showWaitNext();
 }
 
 void Room::handler_server_game_start_bc(Message message) {
@@ -39,9 +39,9 @@ void Room::handler_server_game_start_bc(Message message) {
     hideWaitNext();
     json::update(curBet_, message, "cur_bet");
     setBet(curBet_);
-    dealerSeatId_ = json::findInt(message, "dealer");
+    dealerSeatId_ = json::findSeat(message, "dealer");
     setZhuang();
-    crownSeatId_ = json::findInt(message, "crown_seatid");
+    crownSeatId_ = json::findSeat(message, "crown_seatid");
     setCrown();
     json::update(hukamCard_, message, "hukam_card");
     sendHukamCard();

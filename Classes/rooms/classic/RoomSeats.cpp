@@ -113,9 +113,9 @@ void Room::handler_server_table_info_uc(Message info) {
     json::update(potLimit_, info, "pot_limit");
     json::update(sideshowTimerStamp_, info, "sideshow_timer_stamp");
     json::update(hukamCard_, info, "hukam_card");
-    dealerSeatId_ = json::findInt(info, "dealer");
+    dealerSeatId_ = json::findSeat(info, "dealer");
     // Without a seat number the player keeps the one he has.
-    if (const auto own = json::findInt(info, "seatid")) anchorSeatId_ = mySeatId_ = *own;
+    if (const auto own = json::findSeat(info, "seatid")) anchorSeatId_ = mySeatId_ = *own;
     for (Message player : json::getArray(info, "players")) {
         if (const auto view = viewOf(player); view && player.isObject()) restorePlayer(*view, player);
     }
@@ -123,7 +123,7 @@ void Room::handler_server_table_info_uc(Message info) {
     json::update(tableCurBet_, info, "cur_bet");
     curBet_ = tableCurBet_;
     if (tableState_ == TABLE_PLAYING) {
-        const auto acting = json::findInt(info, "cur_seat");
+        const auto acting = json::findSeat(info, "cur_seat");
         setOpationSeatidId(acting);
         if (const auto view = acting ? SwitchViewChairID(*acting) : std::nullopt; view && hasSeen(*view))
             curBet_ = saturatingAdd(curBet_, curBet_);

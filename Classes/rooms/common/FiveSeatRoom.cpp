@@ -50,7 +50,7 @@ std::optional<int> FiveSeatRoom::viewOf(Message message, std::string_view key) c
 
 std::vector<int> FiveSeatRoom::viewsOf(Message message, std::string_view key, bool keepRepeats) const {
     std::vector<int> views;
-    for (const int seatId : json::getInts(message, key, -1)) {
+    for (const int seatId : json::getSeats(message, key)) {
         const auto view = viewOfSeat(seatId);
         if (view && (keepRepeats || std::ranges::find(views, *view) == views.end())) views.push_back(*view);
     }

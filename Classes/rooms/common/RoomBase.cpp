@@ -192,5 +192,5 @@ bool RoomBase::isMine(Message player) const {
 }
 
 int RoomBase::seatOf(Message message, std::string_view key) {
-    return json::findInt(message, key).value_or(-1);
+    return json::findSeat(message, key).value_or(json::kNoSeat);
 }

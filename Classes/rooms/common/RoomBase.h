@@ -89,7 +89,8 @@ protected:
     void offerRules(float delay, std::function<void()> openRules);
 
     bool isMine(Message player) const;
-    // A seat, side or area number of a message; one that is missing or no number names none, as -1.
+    // A seat, side or area number of a message as json::findSeat reads it; json::kNoSeat where the
+    // message names none.
     static int seatOf(Message message, std::string_view key = "seatid");
     Seat& seat(int view) { return seats_[view]; }
     const Seat& seat(int view) const { return seats_[view]; }

@@ -44,7 +44,7 @@ void SeatedRoom::takeOwnSeat(std::optional<int> seatId) {
 
 void SeatedRoom::seatPlayers(Message message, bool fromTableState) {
     hideAllPlayers();
-    takeOwnSeat(json::findInt(message, "seatid"));
+    takeOwnSeat(json::findSeat(message, "seatid"));
     for (Message player : json::getArray(message, "players")) {
         const auto view = viewOf(player);
         if (!view || !player.isObject()) continue;

@@ -29,7 +29,8 @@ void RBRoomHistoryLayer::setData(const Json::Value& history) {
 }
 
 void RBRoomHistoryLayer::refresh(const Json::Value& entry, bool isNew) {
-    const Json::Value& areas = json::elements(entry);
+    // A marker shows the areas that the result names; one that names none is no result to show.
+    const std::vector<int> areas = json::toSeats(entry);
     if (areas.empty()) return;
     list_->setTouchable(true);
     if (list_->itemCount() > 0 && isNew) {
@@ -45,8 +46,8 @@ void RBRoomHistoryLayer::refresh(const Json::Value& entry, bool isNew) {
     auto* result = marker->child<Sprite>("Image_result");
     result->child("Image_new")->setVisible(isNew);
     result->child("Image_point")->setVisible(areas.size() == 2);
-    result->setPicture(json::toInt(areas[0]) != RB_AREA_RED ? "RBGame/Game/black_result.png"
-                                                            : "RBGame/Game/red_result.png");
+    result->setPicture(areas.front() != RB_AREA_RED ? "RBGame/Game/black_result.png"
+                                                    : "RBGame/Game/red_result.png");
     list_->jumpToEnd();
 }
 

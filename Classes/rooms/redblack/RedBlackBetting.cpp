@@ -377,8 +377,8 @@ void RedBlackRoom::showBigTip(int kind) {
 }
 
 void RedBlackRoom::showAreaBlink(Message areas, float seconds) {
-    for (Message number : json::elements(areas)) {
-        const auto area = areaOf(json::toInt(number, -1));
+    for (const int number : json::toSeats(areas)) {
+        const auto area = areaOf(number);
         if (!area) continue;
         Node* effect = areaPanels_[*area]->child("Image_effect");
         effect->stopAllActions();

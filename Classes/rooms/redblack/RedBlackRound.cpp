@@ -208,7 +208,7 @@ void RedBlackRoom::delayToShowEndView() {
 
 void RedBlackRoom::flyloseBet() {
     bool sounded = false;
-    for (const int number : json::getInts(endResult_, "seatid_lose", -1)) {
+    for (const int number : json::getSeats(endResult_, "seatid_lose")) {
         const auto area = areaOf(number);
         if (!area) continue;
         for (auto& slot : chipSprites_) {
@@ -226,7 +226,7 @@ void RedBlackRoom::flyloseBet() {
 void RedBlackRoom::flywinBet() {
     bool sounded = false;
     const std::string mine = std::to_string(gameModel().uid);
-    for (const int number : json::getInts(endResult_, "seatid_win", -1)) {
+    for (const int number : json::getSeats(endResult_, "seatid_win")) {
         const auto area = areaOf(number);
         if (!area) continue;
         const int copies = *area == RB_AREA_BONUS ? getCardTypeNum() : 1;

@@ -103,7 +103,7 @@ void RedBlackRoom::setMySide(int side) {
 
 void RedBlackRoom::takeMyRecord(Message record) {
     myRecord_ = record;
-    if (const auto side = json::findInt(record, "side_id")) setMySide(*side);
+    if (const auto side = json::findSeat(record, "side_id")) setMySide(*side);
     myRecord_["side_id"] = mySideId_;
 }
 

@@ -101,7 +101,7 @@ Vec2 RedBlackRoom::getBigFacePos(int side, int uid) const {
 
 void RedBlackRoom::handler_server_gifts_bc(Message message) {
     const Vec2 from = getBigFacePos(seatOf(message, "side_id"), json::getInt(message, "uid"));
-    for (const int target : json::getInts(message, "target_seatid", -1)) {
+    for (const int target : json::getSeats(message, "target_seatid")) {
         if (sideOf(target)) showBigFaceNew(from, target, json::getInt(message, "gift_id"));
     }
     updatePlayerMoney(message);

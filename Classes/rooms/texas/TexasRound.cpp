@@ -108,7 +108,7 @@ void TexasRoom::hideWaitNext() {
 void TexasRoom::handler_server_game_preready_bc(Message message) {
     resetDataAndView();
     tip_.countDown(readyTimerStamp_);
-    const std::vector<int> playing = json::getInts(message, "seatids", -1);
+    const std::vector<int> playing = json::getSeats(message, "seatids");
     if (isSeated() && std::ranges::find(playing, mySeatId_) != playing.end()) return hideWaitNext();
     showWaitNext();
 }
@@ -124,7 +124,7 @@ void TexasRoom::handler_server_game_start_bc(Message message) {
     totalBet_ = json::getMoney(message, "total_bet");  // a new hand's pot owes nothing to the last
     tip_.show(tr("poker_deal_cards"), 2);
 
-    roundSeatIds_ = json::getInts(message, "seatids", -1);
+    roundSeatIds_ = json::getSeats(message, "seatids");
     bettingCount_ = static_cast<int>(roundSeatIds_.size());
     const int smallSeat = seatOf(message, "small_seatid");
     const int bigSeat = seatOf(message, "big_seatid");

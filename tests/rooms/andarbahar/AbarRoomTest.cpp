@@ -211,6 +211,23 @@ TEST_F(AbarRoomTest, ARefusedBetLeavesTheBarForAnotherTry) {
     EXPECT_FALSE(stage.isShown("Button_bahar/Panel_bg"));
 }
 
+// A betting round is offered to the seats it names: an element that names none is not seat 0.
+TEST_F(AbarRoomTest, ABettingRoundOpensTheBarOnlyOfTheSeatsItNames) {
+    push(tableInfo(0, list({player(kMe, 0), player(kOther, 2)})));
+    const Json::Value others = list({2, false});
+    push(json::object({{"cmd", 4009}, {"joker_card", 0x1d}, {"seatids", others}}), 2.6f);
+    EXPECT_FALSE(stage.isShown("Button_bahar"));
+    EXPECT_FALSE(stage.isShown("FileNode_0/Image_frame/Image_opt_bg"));
+    EXPECT_TRUE(stage.isShown("FileNode_2/Image_frame/Image_opt_bg")) << "the player at seat 2 bets";
+    push(json::object({{"cmd", SERVER_SECOND_ROUND_BC},
+                       {"test_game_end", 0},
+                       {"hole_cards", list({})},
+                       {"seatids", others}}),
+         2);
+    EXPECT_FALSE(stage.isShown("Button_bahar"));
+    EXPECT_FALSE(stage.isShown("Button_skip_bet"));
+}
+
 // What a button shows is what it sends, even when a sit broadcast redraws the bar mid-bet.
 TEST_F(AbarRoomTest, ASitDuringTheOwnBetPutsBothStakesBackToTheMinimum) {
     sitInFirstRound();

@@ -548,6 +548,29 @@ TEST_F(ClassicRoomTest, AnOwnSeeWithoutASeatNumberStillTurnsTheOwnCardsUp) {
     }
 }
 
+// A confirmation from a seat the table does not have, however large its number, is ignored: it neither
+// stands for the own seat nor sets the own balance.
+TEST_F(ClassicRoomTest, AnOwnConfirmationFromASeatBeyondTheTableIsIgnored) {
+    enter();
+    sitDownWithAnnAndBob();
+    startRound();
+    for (const char* seat : {"5", "2147483648", R"("2147483648")", "1e10"}) {
+        SCOPED_TRACE(seat);
+        push(message(kBetConfirmed,
+                     json::object({{"seatid", json::parse(seat).value()}, {"action", kShow}, {"money", 1}})));
+        EXPECT_EQ(model.money, 10000 - kBoot);
+        EXPECT_EQ(myMoney(), GameModel::moneyShowAll(10000 - kBoot));
+    }
+}
+
+// A player without a seat is in no round, whatever its list holds in place of a seat.
+TEST_F(ClassicRoomTest, APlayerWithoutASeatWaitsForTheNextRound) {
+    enter();
+    sitDown(json::array({player(3, kAnn, "Ann"), player(4, kBob, "Bob")}), json::object({{"seatid", -1}}));
+    push(message(kPreready, json::object({{"seatids", json::parse("[null, true, false, -1, 3]").value()}})));
+    EXPECT_TRUE(stage.isShown("Image_wait_next"));
+}
+
 // At a joker table the first card of the own hand stands for the joker: its picture while the hand is
 // unseen, the joker's face once it is seen.
 TEST_F(ClassicRoomTest, ATableInfoShowsTheJokerPictureOnlyOnAnUnseenHand) {

@@ -199,6 +199,36 @@ TEST_F(RedBlackRound, TheSnapshotReplacesTheHistoryUnlessItHasNoneAndAnEmptyResu
     }
 }
 
+// An element of a result that names no area is neither red nor the bonus: it blinks nothing, pays
+// nothing and draws nothing in the strip, where a marker shows the areas that the result does name.
+TEST_F(RedBlackRound, AnElementThatNamesNoAreaIsNoArea) {
+    const auto blinks = [&](int area) {
+        return stage.find("Panel_table/Panel_" + std::to_string(area + 1) + "/Image_effect")->hasActions();
+    };
+    Json::Value info = tableInfo(RB_PHASE_WAITING);
+    info["history"] = json::parse(R"([[true], [false, 2], [null]])").value();
+    enter(info);
+    EXPECT_EQ(markers(), 1);
+    EXPECT_EQ(markerPicture(0), "RBGame/Game/black_result.png");
+    EXPECT_FALSE(markerShows(0, "Image_point")) << "the result names one area";
+
+    push(json::object({{"cmd", RB_SERVER_START_BET_BC}, {"seatids", json::array({false})}}));
+    EXPECT_FALSE(blinks(RB_AREA_RED));
+    push(confirmation(RB_AREA_BONUS, 100, 100, 100, 49'900));
+    push(roundEnd(json::array({true}), json::array()));
+    EXPECT_FALSE(blinks(RB_AREA_BONUS));
+    EXPECT_EQ(markers(), 1);
+    stage.wait(5.5f);
+    EXPECT_EQ(chipsOnTable(), 1) << "the bonus chip neither won nor lost";
+
+    push(roundEnd(json::parse(R"([false, 2])").value(), json::array()));
+    EXPECT_TRUE(blinks(RB_AREA_BLACK));
+    EXPECT_FALSE(blinks(RB_AREA_RED));
+    ASSERT_EQ(markers(), 2);
+    EXPECT_EQ(markerPicture(1), "RBGame/Game/black_result.png");
+    EXPECT_FALSE(markerShows(1, "Image_point"));
+}
+
 TEST_F(RedBlackRound, AnotherPlayersResultBooksNothing) {
     enter(tableInfo(RB_PHASE_SHOWDOWN));
     push(roundEnd(json::array({0}), json::array({1, 2}),
