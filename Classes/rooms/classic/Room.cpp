@@ -84,7 +84,11 @@ void Room::handler_server_flop_card_uc(Message message) {
     const auto money = json::findMoney(message, "money");
     if (money && *money < 0) return;
     // Into the seat's record too, from which the next boot is taken.
-    updatePlayerMoney(kOwnView, money);
+    if (isSeated()) {
+        updatePlayerMoney(kOwnView, money);
+    } else {
+        refreshMyNode(money);
+    }
     if (RoomFlopCardlayer* layer = RoomFlopCardlayer::getInstance()) layer->setFlopResult(message);
 }
 

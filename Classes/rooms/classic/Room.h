@@ -43,14 +43,15 @@ private:
     void setBetTotal(std::int64_t value);
     void handler_server_table_info_uc(Message info);
     void restorePlayer(int view, Message player);
-    void restoreOwnHand(Message player);
+    void restoreOwnHand(int view, Message player);
 
     // RoomCards.cpp
     engine::Sprite* faceUpCard(int view, int index) const;
     engine::Sprite* addDeckCard(float scale);
-    void sendCardAmin(const std::vector<int>& views);
+    // The deal to the seats of a round; a delayed step, which finds their views as it goes.
+    void sendCardAmin(const std::vector<int>& seatIds);
     engine::Vec2 getsendCardEndPt(int view) const;
-    void setCardCallBack(int view, int round);
+    void setCardCallBack(int seatId, int round);
     void hideCardback(int view);
     void sendJokerCard();
     void sendHukamCard();
@@ -85,7 +86,7 @@ private:
     void setShowBtn();
     void setBetBtnEnable();
     void hideMyBtn();
-    bool isMyTurn() const { return turnSeatId_ == mySeatId_; }
+    bool isMyTurn() const { return isSeated() && turnSeatId_ == mySeatId_; }
     bool hasSeen(int view) const { return seat(view).get("see") == 1; }
     int countBettingNumber() const;
     std::optional<int> prevBettingViewid(int view) const;
@@ -98,8 +99,9 @@ private:
     void onChaal(int view, Message message);
     void onSee(int view);
     void onPack(int view, Message message);
-    void onSideShowRequest(int view, int target, Message message);
-    void onSideShowReply(int view, int target, Message message);
+    // What needs the other party is skipped when the message names none.
+    void onSideShowRequest(int view, std::optional<int> target, Message message);
+    void onSideShowReply(int view, std::optional<int> target, Message message);
     void onShow(int view, Message message);
     void onPotLimit(Message message);
     void revealHands(Message message);
@@ -127,7 +129,7 @@ private:
     int potLimit_ = 0;
     int tableCurBet_ = 0;
     int sideshowTimerStamp_ = 0;
-    int mySeatId_ = 0;
+    int mySeatId_ = json::kNoSeat;  // until the table state names the seat
 
     // The round
     bool isPlaying_ = false;
@@ -137,6 +139,9 @@ private:
     int hukamCard_ = 0;  // a face, not a card byte
     int bettingCount_ = 0;
     int lastAction_ = 0;
+    // The player packed this round, which counted it and showed its experience. A new round, or a table
+    // state that shows him back in play or no round going on, forgets it.
+    bool ownPacked_ = false;
     std::int64_t curBet_ = 0;
     std::int64_t stake_ = 0;  // curBet_, or twice that
     std::int64_t totalBet_ = 0;

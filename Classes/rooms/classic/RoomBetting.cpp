@@ -22,7 +22,7 @@ void Room::handler_server_next_bet_bc(Message message) {
     json::update(curBet_, message, "en_bet_min");
     json::update(totalBet_, message, "total_bet");
     setBet(curBet_);
-    if (!seatId || SwitchViewChairID(*seatId) != kOwnView) return;
+    if (!seatId || !isOwnView(SwitchViewChairID(*seatId))) return;
     Sound::playEffect("Sound/turn.mp3");
     fx::vibrate();
 }
@@ -34,7 +34,7 @@ void Room::handler_server_bet_succ_bc(Message message) {
     // The pot limit is nobody's action, so its seat does not matter.
     if (!view && action != CLASSIC_ACTION_POT_LIMIT) return;
     json::update(totalBet_, message, "total_bet");
-    if (view == kOwnView) clearBusyButtons();
+    if (isOwnView(view)) clearBusyButtons();
 
     switch (action) {
         case CLASSIC_ACTION_POT_LIMIT: return onPotLimit(message);
@@ -42,12 +42,8 @@ void Room::handler_server_bet_succ_bc(Message message) {
         case CLASSIC_ACTION_SEE: return onSee(*view);
         case CLASSIC_ACTION_PACK: return onPack(*view, message);
         case CLASSIC_ACTION_SHOW: return onShow(*view, message);
-        case CLASSIC_ACTION_SIDE_SHOW:
-            if (target) onSideShowRequest(*view, *target, message);
-            return;
-        case CLASSIC_ACTION_SIDE_SHOW_REPLY:
-            if (target) onSideShowReply(*view, *target, message);
-            return;
+        case CLASSIC_ACTION_SIDE_SHOW: return onSideShowRequest(*view, target, message);
+        case CLASSIC_ACTION_SIDE_SHOW_REPLY: return onSideShowReply(*view, target, message);
         default: return;
     }
 }
@@ -63,7 +59,7 @@ void Room::onChaal(int view, Message message) {
 
     setOpationState(view, word);
     addOrFollowBetAction(view, bet);
-    if (view == kOwnView) countOwnBet(CLASSIC_ACTION_CHAAL, message);
+    if (isOwnView(view)) countOwnBet(CLASSIC_ACTION_CHAAL, message);
     applyBalance(view, message);
     Sound::playEffect("Sound/chaal.mp3");
 }
@@ -94,7 +90,7 @@ void Room::onPack(int view, Message message) {
     tip_.show(formatText(tr("game_has_packed"), packer.name()));
     Sound::playEffect("Sound/pack.mp3");
 
-    if (view != kOwnView) {
+    if (!isOwnView(view)) {
         if (isMyTurn() && lastAction_ != CLASSIC_ACTION_SIDE_SHOW) setShowBtn();
         return;
     }
@@ -103,45 +99,48 @@ void Room::onPack(int view, Message message) {
     hideMyBtn();
     lastAction_ = CLASSIC_ACTION_PACK;
     takeOwnCounts(message);
+    // A pack that comes again in the same round counts nothing more.
+    if (std::exchange(ownPacked_, true)) return;
     model.onTaskStatis(TASK_PLAY_ROUND, 1);
     showExpAddTo(loseExp_, packer.record());
     fx::vibrate();
 }
 
-void Room::onSideShowRequest(int view, int target, Message message) {
+void Room::onSideShowRequest(int view, std::optional<int> target, Message message) {
     setOpationState(view, tr("s_show"));
     addOrFollowBetAction(view, json::getInt(message, "call_bet"));
-    for (const int party : {view, target}) {
-        showSideShowEffect(party);
-        setSee(party, true);
+    for (const auto party : {std::optional(view), target}) {
+        if (!party) continue;
+        showSideShowEffect(*party);
+        setSee(*party, true);
     }
-    tip_.show(formatText(tr("game_request_side_show"), seat(view).name(), seat(target).name()));
+    if (target) tip_.show(formatText(tr("game_request_side_show"), seat(view).name(), seat(*target).name()));
     Sound::playEffect("Sound/chaal.mp3");
 
-    if (target == kOwnView) {
+    if (isOwnView(target)) {
         showSideShowView(seat(view).name());
         hideAllOpationTimer();
         hideMyBtn();
         fx::vibrate();
         lastAction_ = CLASSIC_ACTION_SIDE_SHOW;
     }
-    if (view == kOwnView) {
+    if (isOwnView(view)) {
         hideAllOpationTimer();
         applyBalance(view, message);
         countOwnBet(CLASSIC_ACTION_SIDE_SHOW, message);
     }
 }
 
-void Room::onSideShowReply(int view, int target, Message message) {
-    if (json::getInt(message, "accept") == 1) {
-        const bool targetWon = json::getInt(message, "status ") != 0;  // the blank belongs to the key
-        tip_.show(formatText(tr("game_side_show_win"), seat(targetWon ? target : view).name()));
-    } else {
+void Room::onSideShowReply(int view, std::optional<int> target, Message message) {
+    if (json::getInt(message, "accept") != 1) {
         tip_.show(formatText(tr("game_side_show_deny"), seat(view).name()));
+    } else if (const bool targetWon = json::getInt(message, "status ") != 0;  // the blank belongs to the key
+               !targetWon || target) {
+        tip_.show(formatText(tr("game_side_show_win"), seat(targetWon ? *target : view).name()));
     }
     hideSideShowEffect();
     setSee(view, false);
-    setSee(target, false);
+    if (target) setSee(*target, false);
 }
 
 void Room::onShow(int view, Message message) {
@@ -151,7 +150,7 @@ void Room::onShow(int view, Message message) {
     revealHands(message);
     applyBalance(view, message);
     Sound::playEffect("Sound/chaal.mp3");
-    if (view == kOwnView) countOwnBet(CLASSIC_ACTION_SHOW, message);
+    if (isOwnView(view)) countOwnBet(CLASSIC_ACTION_SHOW, message);
 }
 
 void Room::onPotLimit(Message message) {
@@ -178,14 +177,15 @@ void Room::revealHands(Message message) {
         showPlayerCards(*view, json::get(hand, "holes"));
         showJokerCard(*view, json::getInt(hand, "joker_card"));
         showHukamAndAk47Card(*view, hand);
-        if (view == kOwnView) seat(kOwnView).set("see", 1);
+        if (isOwnView(view)) seat(kOwnView).set("see", 1);
     }
 }
 
 void Room::handler_server_bet_succ_uc(Message message) {
     clearBusyButtons();
-    // The player's own confirmation: one without a seat is his own view.
-    const auto view = SwitchViewChairID(seatOf(message));
+    // The player's own confirmation: one without a seat is his own view. Without a seat of his own he
+    // has nothing to confirm.
+    const auto view = isSeated() ? SwitchViewChairID(seatOf(message)) : std::nullopt;
     if (!view) return;
     switch (json::getInt(message, "action")) {
         case CLASSIC_ACTION_SEE:
@@ -199,7 +199,7 @@ void Room::handler_server_bet_succ_uc(Message message) {
             if (const auto target = viewOf(message, "target_seatid")) {
                 showSideShowEffect(*target);
                 showSideShowEffect(*view);
-                if (target == kOwnView) showSideShowView(seat(*view).name());
+                if (isOwnView(target)) showSideShowView(seat(*view).name());
             }
             return applyBalance(*view, message);
         case CLASSIC_ACTION_SHOW: return applyBalance(*view, message);

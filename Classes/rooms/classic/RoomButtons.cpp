@@ -80,7 +80,7 @@ void Room::setBtnState() {
     } else {
         for (Button* button : barButtons()) offer(button, false, false);
     }
-    seeButton_->setVisible(isPlaying_ && seat(kOwnView).isBetting() && !hasSeen(kOwnView));
+    seeButton_->setVisible(isPlaying_ && isSeated() && seat(kOwnView).isBetting() && !hasSeen(kOwnView));
     setShowBtn();
 }
 

@@ -28,7 +28,7 @@ void turnLater(Sprite* image, float delay, int card) {
 
 // The own cards turn over in place; another player's are laid out beside the seat.
 Sprite* Room::faceUpCard(int view, int index) const {
-    return seat(view).card(view == kOwnView ? "Node_card" : "Node_sho_card", index);
+    return seat(view).card(isOwnView(view) ? "Node_card" : "Node_sho_card", index);
 }
 
 Sprite* Room::addDeckCard(float scale) {
@@ -38,14 +38,18 @@ Sprite* Room::addDeckCard(float scale) {
     return card;
 }
 
-void Room::sendCardAmin(const std::vector<int>& views) {
+// Each card flies to where its seat is drawn when it leaves, and lands in the seat's hand wherever that is
+// drawn by then.
+void Room::sendCardAmin(const std::vector<int>& seatIds) {
     float delay = kFirstCardLeaves;
     for (int round = 0; round < kHandSize; ++round) {
-        for (const int view : views) {
-            const Action flight = act::spawn(act::moveTo(kCardFlightTime, getsendCardEndPt(view)),
+        for (const int seatId : seatIds) {
+            const auto view = viewOfSeat(seatId);
+            if (!view) continue;
+            const Action flight = act::spawn(act::moveTo(kCardFlightTime, getsendCardEndPt(*view)),
                                              act::scaleTo(kCardFlightTime, view == kOwnView ? 1 : 0.42f));
             addDeckCard(0.3f)->run(act::sequence(act::delay(delay), flight,
-                                                 act::call([=, this] { setCardCallBack(view, round); }),
+                                                 act::call([=, this] { setCardCallBack(seatId, round); }),
                                                  act::removeSelf()));
             delay += kCardInterval;
         }
@@ -57,9 +61,11 @@ Vec2 Room::getsendCardEndPt(int view) const {
     return getMoveBetPt(view) + (view == kOwnView ? Vec2{0, -100} : Vec2{view <= 2 ? 160.0f : -160.0f, 0});
 }
 
-void Room::setCardCallBack(int view, int round) {
-    seat(view).part("Node_card")->setVisible(true);
-    seat(view).card("Node_card", round)->setVisible(true);
+void Room::setCardCallBack(int seatId, int round) {
+    const auto view = viewOfSeat(seatId);
+    if (!view) return;
+    seat(*view).part("Node_card")->setVisible(true);
+    seat(*view).card("Node_card", round)->setVisible(true);
     Sound::playEffect("Sound/card_deal.mp3");
 }
 
@@ -69,7 +75,7 @@ void Room::hideCardback(int view) {
 }
 
 void Room::sendJokerCard() {
-    if (variant_.wild != Wild::FirstCard) return;
+    if (variant_.wild != Wild::FirstCard || !isSeated()) return;
     faceUpCard(kOwnView, 0)->setPicture(cardPicture(Card::kJoker));
     Sound::playEffect("Sound/see_card.mp3");
 }
@@ -117,7 +123,7 @@ void Room::showHandStrengthMeter(int cardType) {
 
 void Room::showJokerCard(int view, int jokerCard) {
     if (variant_.wild != Wild::FirstCard) return;
-    if (view == kOwnView) holeCards_.add_card(jokerCard);
+    if (isOwnView(view)) holeCards_.add_card(jokerCard);
     turnLater(faceUpCard(view, 0), kJokerTurnDelay, jokerCard);
 }
 
@@ -141,8 +147,8 @@ void Room::showHukamAndAk47Card(int view, Message hand) {
 }
 
 void Room::showPlayerCards(int view, Message cards) {
-    seat(view).part("Node_card")->setVisible(view == kOwnView);
-    if (view == kOwnView && hasSeen(kOwnView)) return;
+    seat(view).part("Node_card")->setVisible(isOwnView(view));
+    if (isOwnView(view) && hasSeen(kOwnView)) return;
     for (int index = 0; index < kHandSize; ++index) {
         Sprite* card = faceUpCard(view, index);
         card->setPicture(cardPicture(cardAt(cards, index)));

@@ -36,6 +36,7 @@ void Room::handler_server_game_preready_bc(Message message) {
 
 void Room::handler_server_game_start_bc(Message message) {
     tableState_ = TABLE_PLAYING;
+    ownPacked_ = false;
     hideWaitNext();
     json::update(curBet_, message, "cur_bet");
     setBet(curBet_);
@@ -51,7 +52,7 @@ void Room::handler_server_game_start_bc(Message message) {
     const std::vector<int> dealt = viewsOf(message, "seatids");
     bettingCount_ = static_cast<int>(dealt.size());
     for (const int view : dealt) {
-        if (view == kOwnView) isPlaying_ = true;
+        if (isOwnView(view)) isPlaying_ = true;
         seat(view).set("betting", 1);
         addOrFollowBetAction(view, curBet_);
         debugLog("====money:{}", json::getMoney(seat(view).record(), "money"));
@@ -59,7 +60,7 @@ void Room::handler_server_game_start_bc(Message message) {
             updatePlayerMoney(view, saturatingSub(*money, curBet_));
         hideCardback(view);
     }
-    after(kDealDelay, [this, dealt] { sendCardAmin(dealt); });
+    after(kDealDelay, [this, seatIds = seatsOf(message, "seatids")] { sendCardAmin(seatIds); });
     Sound::playEffect("Sound/card_shuffle.mp3");
 }
 
@@ -83,11 +84,11 @@ void Room::delayToShowEndView() {
         announceWinningHand(*winner);
     }
     for (Message player : json::getArray(gameEndData_, "players")) settlePlayer(player);
-    if (winner != kOwnView) return;
+    if (!isOwnView(winner)) return;
 
     auto& model = gameModel();
     model.onTaskStatis(TASK_WIN_ROUND, 1);
-    model.onTaskStatis(TASK_PLAY_ROUND, 1);
+    if (!ownPacked_) model.onTaskStatis(TASK_PLAY_ROUND, 1);
     model.onTaskStatis(TASK_WIN_CHIPS, pot);
     Sound::playEffect("Sound/winner.mp3");
     fx::vibrate();
@@ -107,14 +108,14 @@ void Room::showWonState(int view) {
 // A player who packed has had the experience already.
 void Room::settlePlayer(Message player) {
     const int status = json::getInt(player, "status");
-    if (isMine(player) && status != STATUS_PACKED) {
+    if (isMine(player) && status != STATUS_PACKED && !ownPacked_) {
         showExpAdd(status == STATUS_WON ? winExp_ : loseExp_, json::findInt(player, "exp"));
         if (status == STATUS_WON) updatePiggy(json::findInt(player, "piggy_money"));
     }
     const auto view = viewOf(player);
     if (!view) return;
     seat(*view).takeCounts(player);
-    if (view == kOwnView) takeOwnCounts(player);
+    if (isOwnView(view)) takeOwnCounts(player);
 }
 
 // Only a round that ended in a show names the hand.

@@ -58,7 +58,7 @@ void Room::setOpationState(int view, const std::string& text, bool instant) {
 
 void Room::setSee(int view, bool seen) {
     seat(view).part("Image_see")->setVisible(seen);
-    if (view == kOwnView && seen) seeButton_->setVisible(false);
+    if (isOwnView(view) && seen) seeButton_->setVisible(false);
 }
 
 void Room::showWaitNext() {
@@ -83,6 +83,7 @@ void Room::setBetTotal(std::int64_t value) {
 void Room::resetDataAndView() {
     turnSeatId_ = -1;
     lastAction_ = 0;
+    ownPacked_ = false;
     bettingCount_ = 0;
     tableState_ = TABLE_WAITING;
     holeCards_.clear();
@@ -102,6 +103,7 @@ void Room::resetDataAndView() {
 }
 
 void Room::handler_server_table_info_uc(Message info) {
+    const bool packed = ownPacked_;
     resetDataAndView();
     hideAllPlayers();
 
@@ -114,11 +116,15 @@ void Room::handler_server_table_info_uc(Message info) {
     json::update(sideshowTimerStamp_, info, "sideshow_timer_stamp");
     json::update(hukamCard_, info, "hukam_card");
     dealerSeatId_ = json::findSeat(info, "dealer");
-    // Without a seat number the player keeps the one he has.
-    if (const auto own = json::findSeat(info, "seatid")) anchorSeatId_ = mySeatId_ = *own;
+    // Without a seat number the player keeps the one he has; one that the table does not have leaves him
+    // none.
+    if (const auto own = json::findSeat(info, "seatid"))
+        anchorSeatId_ = mySeatId_ = *own < kSeatCount ? *own : json::kNoSeat;
     for (Message player : json::getArray(info, "players")) {
         if (const auto view = viewOf(player); view && player.isObject()) restorePlayer(*view, player);
     }
+    // The round the player packed: still in play, and he is out of it.
+    ownPacked_ = packed && tableState_ == TABLE_PLAYING && !(isSeated() && seat(kOwnView).isBetting());
 
     json::update(tableCurBet_, info, "cur_bet");
     curBet_ = tableCurBet_;
@@ -147,15 +153,17 @@ void Room::restorePlayer(int view, Message player) {
     seat(view).setRecord(player);
     const int status = seat(view).get("status");
     if (status == STATUS_IN_ROUND) ++bettingCount_;
-    if (isMine(player)) restoreOwnHand(player);
+    if (isMine(player)) restoreOwnHand(view, player);
     if (status > STATUS_IN_ROUND) setOpationState(view, tr("packed"), true);
     showPlayer(view);
 }
 
-void Room::restoreOwnHand(Message player) {
+void Room::restoreOwnHand(int view, Message player) {
     refreshMyNode(json::findMoney(player, "money"));
     json::update(gameModel().piggyMoney, player, "piggy_money");
     if (json::getInt(player, "betting") == 0) return showWaitNext();
+    // The hand lies at the own view, which a player without a seat does not have.
+    if (!isOwnView(view)) return;
     isPlaying_ = true;
     // A seen hand turns its first card straight to its face, with no joker picture first.
     if (json::getInt(player, "see") != 1) return sendJokerCard();

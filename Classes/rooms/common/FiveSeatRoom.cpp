@@ -48,6 +48,15 @@ std::optional<int> FiveSeatRoom::viewOf(Message message, std::string_view key) c
     return viewOfSeat(seatOf(message, key));
 }
 
+std::vector<int> FiveSeatRoom::seatsOf(Message message, std::string_view key) const {
+    std::vector<int> seatIds;
+    for (const int seatId : json::getSeats(message, key)) {
+        if (viewOfSeat(seatId) && std::ranges::find(seatIds, seatId) == seatIds.end())
+            seatIds.push_back(seatId);
+    }
+    return seatIds;
+}
+
 std::vector<int> FiveSeatRoom::viewsOf(Message message, std::string_view key, bool keepRepeats) const {
     std::vector<int> views;
     for (const int seatId : json::getSeats(message, key)) {
@@ -93,7 +102,7 @@ void FiveSeatRoom::applyBalance(int view, Message message) {
 void FiveSeatRoom::updatePlayerMoney(int view, std::optional<std::int64_t> money) {
     if (!money) return;
     seat(view).set("money", *money);
-    if (view == kOwnView) return refreshMyNode(money);
+    if (isOwnView(view)) return refreshMyNode(money);
     seat(view).showMoney(*money);
 }
 
@@ -166,7 +175,7 @@ void FiveSeatRoom::handler_server_info_bc(Message message) {
 
 void FiveSeatRoom::handler_server_other_show_bc(Message message) {
     const auto view = viewOf(message);
-    if (!view || view == kOwnView || json::getInt(message, "type") != kInfoLevelReward) return;
+    if (!view || isOwnView(view) || json::getInt(message, "type") != kInfoLevelReward) return;
     onUpRiseAction(*view, Rise::Exp, json::getInt(message, "value"));
 }
 

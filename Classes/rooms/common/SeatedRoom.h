@@ -19,7 +19,6 @@ public:
 protected:
     explicit SeatedRoom(const RoomLook& look);
 
-    bool isSeated() const { return mySeatId_ >= 0; }
     // The server seat drawn at a view.
     int SwitchChairViewID(int view) const;
     // The own seat as the server reports it, -1 while standing. A seat turns the table to it; standing

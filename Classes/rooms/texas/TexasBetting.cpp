@@ -247,13 +247,13 @@ void TexasRoom::onFold(int view, Message message) {
     --bettingCount_;
     folder.takeCounts(message);
     if (!own) return;
-    auto& model = gameModel();
-    ownFold_ = true;
     hideMyBtn();
-    model.onTaskStatis(TASK_PLAY_ROUND, 1);
+    takeOwnCounts(message);
+    // A fold that comes again in the same hand counts nothing more.
+    if (std::exchange(ownFold_, true)) return;
+    gameModel().onTaskStatis(TASK_PLAY_ROUND, 1);
     showExpAddTo(loseExp_, folder.record());
     fx::vibrate();
-    takeOwnCounts(message);
 }
 
 void TexasRoom::handler_server_bet_err_uc(Message message) {

@@ -81,9 +81,10 @@ private:
     void handler_server_game_end_bc(Message message);
     engine::Sprite* communityCard(int index) const;
     engine::Sprite* addDeckCard(engine::Node* parent);
-    void sendCardAmin(const std::vector<int>& views);
+    // The deal to the seats of a hand; a delayed step, which finds their views as it goes.
+    void sendCardAmin(const std::vector<int>& seatIds);
     engine::Vec2 getsendCardEndPt(int view) const;
-    void setCardCallBack(int view, int pass);
+    void setCardCallBack(int seatId, int pass);
     void showMyseeCards(Message holes);
     // Turns the own cards up again from the cards held, after the seat was drawn anew.
     void restoreOwnFaces();
@@ -129,7 +130,8 @@ private:
     int turnSeatId_ = -1;
     int bettingCount_ = 0;
     // The player folded this hand, which counted it and showed its experience. Kept by the room, since
-    // every redraw of the seats writes their records anew; a new hand, or a reset, forgets it.
+    // every redraw of the seats writes their records anew; a new hand, a reset, or a table state that
+    // shows no hand in play or the player betting, forgets it.
     bool ownFold_ = false;
     std::int64_t raiseBet_ = 0;
     std::int64_t totalBet_ = 0;

@@ -128,11 +128,9 @@ void TexasRoom::handler_server_game_start_bc(Message message) {
     bettingCount_ = static_cast<int>(roundSeatIds_.size());
     const int smallSeat = seatOf(message, "small_seatid");
     const int bigSeat = seatOf(message, "big_seatid");
-    std::vector<int> views;
     for (const int seatId : roundSeatIds_) {
         const auto view = viewOfSeat(seatId);
         if (!view) continue;
-        views.push_back(*view);
         Seat& dealt = seat(*view);
         dealt.set("betting", 1);
         if (seatId != smallSeat && seatId != bigSeat) continue;
@@ -145,7 +143,7 @@ void TexasRoom::handler_server_game_start_bc(Message message) {
         updatePlayerMoney(*view, money, stake);
         addOrFollowBetAction(*view, blind);
     }
-    after(kDealDelay, [this, views] { sendCardAmin(views); });
+    after(kDealDelay, [this, seatIds = seatsOf(message, "seatids")] { sendCardAmin(seatIds); });
     Sound::playEffect("Sound/card_shuffle.mp3");
 }
 
@@ -156,15 +154,19 @@ Sprite* TexasRoom::addDeckCard(Node* parent) {
     return card;
 }
 
-void TexasRoom::sendCardAmin(const std::vector<int>& views) {
+// Each card flies to where its seat is drawn when it leaves, and lands in the seat's hand wherever that is
+// drawn by then.
+void TexasRoom::sendCardAmin(const std::vector<int>& seatIds) {
     float delay = kFirstCardDelay;
     for (int pass = 0; pass < kHoleCards; ++pass) {
-        for (const int view : views) {
+        for (const int seatId : seatIds) {
+            const auto view = viewOfSeat(seatId);
+            if (!view) continue;
             delay += kCardInterval;
-            const Action flight = act::spawn(act::moveTo(kCardFlightTime, getsendCardEndPt(view)),
+            const Action flight = act::spawn(act::moveTo(kCardFlightTime, getsendCardEndPt(*view)),
                                              act::scaleTo(kCardFlightTime, view == kOwnView ? 0.85f : 0.42f));
             addDeckCard(panelTip_)->run(act::sequence(act::delay(delay), flight,
-                                                      act::call([=, this] { setCardCallBack(view, pass); }),
+                                                      act::call([=, this] { setCardCallBack(seatId, pass); }),
                                                       act::removeSelf()));
         }
     }
@@ -176,17 +178,19 @@ Vec2 TexasRoom::getsendCardEndPt(int view) const {
 }
 
 // A spectator sees the cards of the player at view 0 where his own would lie.
-void TexasRoom::setCardCallBack(int view, int pass) {
+void TexasRoom::setCardCallBack(int seatId, int pass) {
+    const auto view = viewOfSeat(seatId);
+    if (!view) return;
     Sound::playEffect("Sound/card_deal.mp3");
-    Node* hand = seat(view).part("Node_card");
+    Node* hand = seat(*view).part("Node_card");
     hand->setVisible(true);
-    seat(view).card("Node_card", pass)->setVisible(true);
+    seat(*view).card("Node_card", pass)->setVisible(true);
     if (view != kOwnView || isSeated()) return;
-    Node* other = seat(view).frame()->findChild("Node_other_card");
+    Node* other = seat(*view).frame()->findChild("Node_other_card");
     if (!other) return;
     hand->setVisible(false);
     other->setVisible(true);
-    seat(view).card("Node_other_card", pass)->setVisible(true);
+    seat(*view).card("Node_other_card", pass)->setVisible(true);
 }
 
 void TexasRoom::handler_server_hold_uc(Message message) {

@@ -132,8 +132,9 @@ void TexasRoom::handler_server_table_info_uc(Message info) {
     json::update(minRaise_, info, "min_raise");
 
     seatPlayers(info, true);
-    // The state of the hand the player folded: still in play, and he is out of it.
-    ownFold_ = folded && tableState_ == TABLE_PLAYING && isSeated() && !seat(kOwnView).isBetting();
+    // The hand the player folded is still in play, whether he sits or stands now, unless he is dealt
+    // into it, which makes it another.
+    ownFold_ = folded && tableState_ == TABLE_PLAYING && !(isSeated() && seat(kOwnView).isBetting());
     // Counted from the records, so that the meter is right after a reconnect too.
     bettingCount_ = tableState_ == TABLE_PLAYING ? countBetting() : 0;
     dealerSeatId_ = seatOf(info, "dealer");

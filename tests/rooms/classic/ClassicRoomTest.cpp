@@ -276,6 +276,47 @@ TEST_F(ClassicRoomTest, APackOrAnEndWithoutTheTotalStillShowsTheGain) {
     }
 }
 
+// The own pack counts the round once, with one note, however often it is told and whatever the table
+// state of the same round says meanwhile; the next round counts again.
+TEST_F(ClassicRoomTest, APackedRoundCountsOnce) {
+    enter();
+    model.achConf = json::array(
+        {json::object({{"vid", GAME_REGULAR - TASK_VID_BASE}, {"type", TASK_PLAY_ROUND}, {"num", 10}})});
+    const auto rounds = [&] { return json::getInt(model.achConf[0], "cur_num"); };
+    const auto seatedWith = [&](const Json::Value& me, Json::Value keys) {
+        keys["lose_exp"] = 2;
+        sitDown(json::array({me, player(3, kAnn, "Ann"), player(4, kBob, "Bob")}), std::move(keys));
+    };
+    const Json::Value pack = message(kBetDone, json::object({{"seatid", kMySeat}, {"action", kPack}}));
+    Json::Value packed = player(kMySeat, kMe, "Me");
+    packed["status"] = STATUS_PACKED;
+    Json::Value betting = player(kMySeat, kMe, "Me");
+    betting["betting"] = 1;
+    betting["status"] = STATUS_IN_ROUND;
+    struct Case {
+        const char* between;
+        std::optional<Json::Value> me;  // the own record of a table state of the round, if one comes
+        bool counts;
+    };
+    const Case cases[] = {{"nothing", std::nullopt, false},
+                          {"a table state that shows him packed", packed, false},
+                          {"a table state that shows him betting", betting, true}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.between);
+        seatedWith(player(kMySeat, kMe, "Me"), json::object());
+        startRound();
+        model.achConf[0]["cur_num"] = 0;
+        push(pack);
+        EXPECT_TRUE(stage.showsText("+2 EXP"));
+        stage.wait(3);
+        if (each.me) seatedWith(*each.me, json::object({{"state", TABLE_PLAYING}, {"cur_seat", 3}}));
+        push(pack);
+        EXPECT_EQ(rounds(), each.counts ? 2 : 1);
+        EXPECT_EQ(stage.showsText("+2 EXP"), each.counts);
+        stage.wait(3);
+    }
+}
+
 // A table state without the own seat or balance keeps those the player has.
 TEST_F(ClassicRoomTest, ATableInfoWithoutTheOwnSeatOrBalanceKeepsThem) {
     enter();
@@ -440,6 +481,25 @@ TEST_F(ClassicRoomTest, ARoundIsBetSeenShownAndSettled) {
     EXPECT_TRUE(stage.showsText(formatText(tr("game_win_hand_message"), "Me", tr("trail"))));
 }
 
+// The cards go out a while after the start, to where the seats are drawn by then.
+TEST_F(ClassicRoomTest, TheDealFindsTheSeatsWhereTheTableDrawsThemWhenItRuns) {
+    enter();
+    sitDownWithAnnAndBob();
+    Json::Value info = json::object(
+        {{"seatid", 0},
+         {"players", json::array({player(0, kMe, "Me"), player(3, kAnn, "Ann"), player(4, kBob, "Bob")})}});
+    push({message(kPreready, json::object({{"seatids", seats({2, 3, 4})}})),
+          message(kGameStart, json::object({{"seatids", seats({0, 3, 4})}, {"cur_bet", kBoot}})),
+          message(kTableInfo, std::move(info))});
+    stage.wait(4);
+    const auto dealt = [&](int view) {
+        return stage.isShown(fmt::format("FileNode_{}/Image_frame/Node_card/Image_card3", view));
+    };
+    EXPECT_EQ(nameAt(3), "Ann");
+    for (const int view : {0, 3, 4}) EXPECT_TRUE(dealt(view)) << view;
+    for (const int view : {1, 2}) EXPECT_FALSE(dealt(view)) << view;
+}
+
 // The selector only doubles or halves the stake; the word stays what the turn made it.
 TEST_F(ClassicRoomTest, TheStakeSelectorKeepsTheWordOfTheTurn) {
     enter();
@@ -571,6 +631,74 @@ TEST_F(ClassicRoomTest, APlayerWithoutASeatWaitsForTheNextRound) {
     EXPECT_TRUE(stage.isShown("Image_wait_next"));
 }
 
+// A table state that leaves the player without a seat of the table leaves him no view either: what
+// happens at view 0 is the player's there, Cleo's, and never touches the own balance, experience, counts,
+// missions or buttons.
+TEST_F(ClassicRoomTest, APlayerWithoutASeatOwnsNoView) {
+    enter();
+    model.vibrate = 1;
+    const auto vibrations = std::make_shared<int>(0);
+    engine::setVibrationHandler([vibrations](float) { ++*vibrations; });
+    const auto missions = [&] {
+        Json::Value list = json::array();
+        for (const int type : {TASK_PLAY_ROUND, TASK_WIN_ROUND, TASK_BET_CHIPS})
+            list.append(json::object({{"vid", GAME_REGULAR - TASK_VID_BASE}, {"type", type}, {"num", 1000}}));
+        return list;
+    };
+    for (const char* noSeat : {"-1", "5", "2147483648"}) {
+        SCOPED_TRACE(noSeat);
+        model.money = 5000;
+        model.exp = 40;
+        model.totalBoard = model.totalWin = 3;
+        model.achConf = missions();
+        sitDown(json::array({player(0, 30, "Cleo"), player(3, kAnn, "Ann")}),
+                json::object({{"seatid", json::parse(noSeat).value()},
+                              {"lose_exp", 2},
+                              {"win_exp", 10},
+                              {"state", TABLE_PLAYING}}));
+        EXPECT_EQ(nameAt(0), "Cleo");
+        EXPECT_FALSE(stage.isShown("Button_pack")) << "the turn of nobody is not his";
+        const std::string bar = myMoney();
+
+        for (const bool cleoWins : {false, true}) {
+            push({message(kPreready, json::object({{"seatids", seats({0, 3})}})),
+                  message(kGameStart, json::object({{"seatids", seats({0, 3})}, {"cur_bet", kBoot}}))});
+            stage.wait(3);
+            EXPECT_EQ(stage.text("FileNode_0/Image_frame/Image_betbg/Text_money"),
+                      GameModel::moneyAutoShowAll(10000 - kBoot));
+            turnOf(0);
+            EXPECT_FALSE(stage.isShown("Button_pack"));
+            EXPECT_FALSE(stage.isShown("Button_Blind"));
+            push(message(
+                kBetDone,
+                json::object({{"seatid", 0}, {"action", kChaal}, {"call_bet", kBoot}, {"money", 10000}})));
+            EXPECT_EQ(stage.text("FileNode_0/Image_frame/Image_betbg/Text_money"),
+                      GameModel::moneyAutoShowAll(10000));
+            if (cleoWins) {
+                const Json::Value cleo = json::object(
+                    {{"uid", 30}, {"seatid", 0}, {"status", 0}, {"total_board", 9}, {"total_win", 9}});
+                push(message(kGameEnd, json::object({{"seatid", 0},
+                                                     {"money", 10100},
+                                                     {"total_bet", 300},
+                                                     {"players", json::array({cleo})}})));
+            } else {
+                push(message(kBetDone, json::object({{"seatid", 0}, {"action", kPack}, {"total_board", 9}})));
+            }
+            EXPECT_FALSE(stage.showsText("EXP"));
+            stage.wait(3);
+        }
+        EXPECT_EQ(stage.text("FileNode_0/Image_frame/Image_betbg/Text_money"),
+                  GameModel::moneyAutoShowAll(10100));
+        EXPECT_EQ(model.money, 5000);
+        EXPECT_EQ(myMoney(), bar);
+        EXPECT_EQ(model.exp, 40);
+        EXPECT_EQ(model.totalBoard, 3);
+        EXPECT_EQ(model.totalWin, 3);
+        EXPECT_EQ(model.achConf, missions());
+        EXPECT_EQ(*vibrations, 0);
+    }
+}
+
 // At a joker table the first card of the own hand stands for the joker: its picture while the hand is
 // unseen, the joker's face once it is seen.
 TEST_F(ClassicRoomTest, ATableInfoShowsTheJokerPictureOnlyOnAnUnseenHand) {
@@ -629,6 +757,39 @@ TEST_F(ClassicRoomTest, AnUnansweredSideShowIsRefused) {
     stage.wait(12);
     EXPECT_EQ(server.last(kBetReq)["accept"], 0);
     EXPECT_EQ(stage.count("Button_yes"), 0);
+}
+
+// A side show that names no other party still shows what is the asker's or the answer's alone.
+TEST_F(ClassicRoomTest, ASideShowWithoutATargetStillShowsItsOwnHalf) {
+    enter();
+    sitDownWithAnnAndBob();
+    startRound();
+    const auto spinning = [&](int view) {
+        return stage.isShown(fmt::format("FileNode_{}/Image_frame/Image_effect", view));
+    };
+    for (const auto& bent : noSeats()) {
+        SCOPED_TRACE(describe(bent));
+        turnOf(kMySeat);
+        push(with(message(kBetDone, json::object({{"seatid", kMySeat},
+                                                  {"action", kSideShow},
+                                                  {"call_bet", kBoot},
+                                                  {"money", 4321},
+                                                  {"total_bet", 400}})),
+                  "target_seatid", bent));
+        EXPECT_EQ(model.money, 4321);
+        EXPECT_EQ(stage.text("FileNode_0/Image_opt_bg/Text_1"), tr("s_show"));
+        EXPECT_TRUE(spinning(0));
+        EXPECT_FALSE(stage.isShown("Button_pack"));
+
+        push(message(kBetDone, json::object({{"seatid", 3}, {"action", kSideShow}, {"target_seatid", 4}})));
+        ASSERT_TRUE(spinning(1) && spinning(2));
+        push(with(message(kBetDone, json::object({{"seatid", 3}, {"action", kSideShowReply}, {"accept", 0}})),
+                  "target_seatid", bent));
+        EXPECT_TRUE(stage.showsText(formatText(tr("game_side_show_deny"), "Ann")));
+        for (const int view : {0, 1, 2}) EXPECT_FALSE(spinning(view)) << view;
+        EXPECT_FALSE(stage.isShown("FileNode_1/Image_frame/Image_see"));
+        stage.wait(3);
+    }
 }
 
 // The result of a side show comes under a key with a blank at its end.

@@ -64,6 +64,18 @@ TEST_F(RoundTest, TheBlindsAreTakenAndTheCardsDealtToEachPlayer) {
     EXPECT_FALSE(shown("FileNode_2/Node_card"));
 }
 
+// The cards go out a while after the start, to where the seats are drawn by then: here the player has
+// sat down meanwhile, which turned the table.
+TEST_F(RoundTest, TheDealFindsTheSeatsWhereTheTableDrawsThemWhenItRuns) {
+    push(tableInfo(-1, {player(20, 1), player(21, 3)}));
+    push(json::object({{"cmd", 4009}, {"dealer", 1}, {"seatids", json::array({1, 3})}}));
+    push(sit(2, {player(kMe, 2), player(20, 1), player(21, 3)}), 3);
+    EXPECT_EQ(text("FileNode_4/Text_name"), "Player20");
+    for (const int view : {1, 4})
+        EXPECT_TRUE(shown(fmt::format("FileNode_{}/Node_card/Image_card2", view))) << view;
+    for (const int view : {0, 2, 3}) EXPECT_FALSE(shown(fmt::format("FileNode_{}/Node_card", view))) << view;
+}
+
 TEST_F(RoundTest, ABlindTakenAtTheBottomOfTheRangeStopsThere) {
     constexpr std::int64_t kLowest = std::numeric_limits<std::int64_t>::min();
     Json::Value broke = player(20, 0);
