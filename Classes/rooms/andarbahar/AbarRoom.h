@@ -93,10 +93,12 @@ private:
 
     // AbarSettle.cpp: the winners, the losers and the own results.
     void delayToShowEndView();
-    // The winnings of one side; the balance lands only if the same player still sits there.
-    void showWonState(int view, std::optional<int> uid, std::int64_t win, std::int64_t bet,
+    // The winnings and losses of one side of a seat. They wait their turn and take a while to fly, so each
+    // of their steps finds the seat's view as it runs: the table turns when the player sits down. The
+    // balance lands only if the same player still sits there.
+    void showWonState(int seatId, std::optional<int> uid, std::int64_t win, std::int64_t bet,
                       std::optional<std::int64_t> money, int side);
-    void showLoseState(int view, std::int64_t bet, int side);
+    void showLoseState(int seatId, std::int64_t bet, int side);
     void bookOwnRound(Message player);
 
     engine::Button* const baharButton_;

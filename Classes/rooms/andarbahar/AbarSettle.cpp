@@ -51,8 +51,8 @@ void AbarRoom::delayToShowEndView() {
     const auto payWinners = [&](bool own) {
         bool paid = false;
         for (Message player : json::getArray(result, "players")) {
-            const auto view = viewOf(player);
-            if (!view || isMine(player) != own) continue;
+            const int seatId = seatOf(player);
+            if (!viewOfSeat(seatId) || isMine(player) != own) continue;
             const Stakes stakes(player);
             const auto uid = json::findInt(player, "uid");
             const auto money = json::findMoney(player, "money");
@@ -61,7 +61,7 @@ void AbarRoom::delayToShowEndView() {
                   std::tuple{ABAR_SIDE_ANDAR, stakes.andarWin, stakes.andarBet}}) {
                 if (win < 1) continue;
                 after(delay, [=, this, side = side, win = win, bet = bet] {
-                    showWonState(*view, uid, win, bet, money, side);
+                    showWonState(seatId, uid, win, bet, money, side);
                 });
                 paid = true;
             }
@@ -75,13 +75,13 @@ void AbarRoom::delayToShowEndView() {
 
     bool lost = false;
     for (Message player : json::getArray(result, "players")) {
-        const auto view = viewOf(player);
-        if (!view) continue;
+        const int seatId = seatOf(player);
+        if (!viewOfSeat(seatId)) continue;
         const Stakes stakes(player);
         for (const auto& [side, win, bet] : {std::tuple{ABAR_SIDE_BAHAR, stakes.baharWin, stakes.baharBet},
                                              std::tuple{ABAR_SIDE_ANDAR, stakes.andarWin, stakes.andarBet}}) {
             if (win != 0 || bet < 1) continue;
-            after(delay, [=, this, side = side, bet = bet] { showLoseState(*view, bet, side); });
+            after(delay, [=, this, side = side, bet = bet] { showLoseState(seatId, bet, side); });
             lost = true;
         }
     }
@@ -111,31 +111,37 @@ void AbarRoom::bookOwnRound(Message player) {
     updatePiggy(json::findInt(player, "piggy_money"));
 }
 
-void AbarRoom::showWonState(int view, std::optional<int> uid, std::int64_t win, std::int64_t bet,
+void AbarRoom::showWonState(int seatId, std::optional<int> uid, std::int64_t win, std::int64_t bet,
                             std::optional<std::int64_t> money, int side) {
+    const auto view = viewOfSeat(seatId);
+    if (!view) return;
     for (const char* name : {"Image_win_effect", "Image_effect"}) {
-        Node* glow = seat(view).part(name);
+        Node* glow = seat(*view).part(name);
         fx::spin(glow, 1.5f);
         glow->after(3, [glow] { fx::stopSpinning(glow); });
     }
     Sprite* chip = addSideChip(panelTip_, side, tipButton_->position(), win);
     Sound::playEffect("Sound/chips_jiggle.mp3");
     chip->run(act::sequence(
-        act::moveTo(0.8f, getSideBetPt(view, side)), act::delay(0.3f), act::call([=, this] {
-            betLabel(view, side)->child<Label>("Text_bet")->setString("");
+        act::moveTo(0.8f, getSideBetPt(*view, side)), act::delay(0.3f), act::call([=, this] {
+            if (const auto now = viewOfSeat(seatId))
+                betLabel(*now, side)->child<Label>("Text_bet")->setString("");
             chip->child<Label>("Text_amount")
                 ->setString(GameModel::moneyAutoShowAll(saturatingAdd(win, bet)));
         }),
-        act::delay(0.5f), act::moveTo(0.8f, getMoveBetPt(view)), act::delay(0.5f), act::call([=, this] {
-            if (uid == seat(view).uid()) updateSeatMoney(view, money);
+        act::delay(0.5f), act::moveTo(0.8f, getMoveBetPt(*view)), act::delay(0.5f), act::call([=, this] {
+            if (const auto now = viewOfSeat(seatId); now && uid == seat(*now).uid())
+                updateSeatMoney(*now, money);
         }),
         act::removeSelf()));
 }
 
-void AbarRoom::showLoseState(int view, std::int64_t bet, int side) {
-    seat(view).part("Image_win_effect")->setVisible(false);
-    Sprite* chip = addSideChip(panelTip_, side, getSideBetPt(view, side), bet);
-    betLabel(view, side)->child<Label>("Text_bet")->setString("");
+void AbarRoom::showLoseState(int seatId, std::int64_t bet, int side) {
+    const auto view = viewOfSeat(seatId);
+    if (!view) return;
+    seat(*view).part("Image_win_effect")->setVisible(false);
+    Sprite* chip = addSideChip(panelTip_, side, getSideBetPt(*view, side), bet);
+    betLabel(*view, side)->child<Label>("Text_bet")->setString("");
     chip->run(act::sequence(act::delay(0.2f), act::moveTo(0.5f, tipButton_->position()), act::delay(0.5f),
                             act::removeSelf()));
 }

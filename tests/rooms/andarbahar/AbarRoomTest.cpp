@@ -308,6 +308,26 @@ TEST_F(AbarRoomTest, AWinnersBalanceLandsOnlyWhileTheWinnerStillSitsThere) {
     EXPECT_EQ(stage.text("Image_my_money_bg/Text_money"), GameModel::moneyShowAll(5000));
 }
 
+// The settlement pays seat by seat, each when its turn comes, at the view that the seat has by then: here
+// the player sat down in the meantime, which turned the table.
+TEST_F(AbarRoomTest, TheSettlementPaysEachSeatWhereTheTableDrawsItWhenItsTurnComes) {
+    const Json::Value bet = json::object({{"bahar_bet", 100}});
+    push(tableInfo(-1, list({player(kOther, 2, bet)}), json::object({{"state", 1}})));
+    push(json::object(
+             {{"cmd", 4014},
+              {"hole_cards", list({0x0d})},
+              {"card_type", 1},
+              {"players",
+               list({player(kOther, 2, json::object({{"bahar_bet", 100}, {"bahar_win_bet", 90}}))})}}),
+         1.55f);
+    push(json::object(
+             {{"cmd", 4080}, {"seatid", 4}, {"players", list({player(kMe, 4), player(kOther, 2, bet)})}}),
+         1);
+    EXPECT_EQ(stage.text("FileNode_3/Text_name"), "Player20");
+    EXPECT_TRUE(stage.isShown("FileNode_3/Image_win_effect"));
+    EXPECT_FALSE(stage.isShown("FileNode_2/Image_win_effect"));
+}
+
 // The round's gain shows even when the result leaves the total out; the player then keeps his experience.
 TEST_F(AbarRoomTest, ASettlementWithoutTheTotalStillShowsTheGain) {
     push(tableInfo(0, list({player(kMe, 0)}), json::object({{"state", 1}})));
