@@ -289,6 +289,15 @@ TEST_F(AbarRoomTest, ASeatOrAmountThatIsNoNumberChangesNoSeatOrBalance) {
     }
 }
 
+// A fraction below 0 is below 0, though it truncates to seat 0.
+TEST_F(AbarRoomTest, ANegativeFractionNamesNoSeat) {
+    push(tableInfo(0, list({player(kMe, 0), player(kOther, 2)})));
+    for (const Json::Value& seat : {Json::Value(-0.5), Json::Value("-0.5")}) {
+        push(json::object({{"cmd", 4015}, {"seatids", list({seat})}}));
+        EXPECT_TRUE(stage.isShown("Image_wait_next")) << "the player is not in the round";
+    }
+}
+
 // The winner's balance lands seconds later; by then the view may show the player himself.
 TEST_F(AbarRoomTest, AWinnersBalanceLandsOnlyWhileTheWinnerStillSitsThere) {
     push(tableInfo(-1, list({player(kOther, 0, json::object({{"bahar_bet", 100}}))}),
