@@ -122,6 +122,21 @@ TEST_F(RedBlackRound, AHandTypeThatNamesNoHandLeavesItsPlateHidden) {
     EXPECT_FALSE(stage.isShown("Panel_black/Image_card_type"));
 }
 
+// A winner that is no number lights neither hand: not red for one that is missing, nor black for true.
+TEST_F(RedBlackRound, AWinnerThatIsNoNumberLightsNeitherHand) {
+    enter(tableInfo(RB_PHASE_WAITING));
+    for (const auto& bent : kNoNumbers) {
+        SCOPED_TRACE(describe(bent));
+        openBetting();
+        stage.wait(1.5f);
+        push(with(showdown(HAND_PAIR, HAND_COLOR, RB_WIN_BOTH), "win_status", bent));
+        stage.wait(8);
+        EXPECT_EQ(card("Panel_black", 2), cardPicture(kBlack[2]));
+        for (const char* hand : {"Panel_red", "Panel_black"})
+            EXPECT_FALSE(stage.find(std::string(hand) + "/Image_card0/Image_cardside")->isVisible()) << hand;
+    }
+}
+
 TEST_F(RedBlackRound, TheSettlementPaysTheBonusByTheBetterHandAndSumsUpAfterwards) {
     enter(tableInfo(RB_PHASE_BETTING));
     push(confirmation(RB_AREA_BONUS, 100, 100, 100, 49'900));
