@@ -206,9 +206,9 @@ void AbarRoom::handler_server_bet_succ_bc(Message message) {
         case ABAR_ACTION_BET: {
             // A side is read as a seat is, so that a boolean names neither.
             const auto side = json::findSeat(message, "is_bet");
-            if (side != ABAR_SIDE_BAHAR && side != ABAR_SIDE_ANDAR) return;
+            if (!side || (*side != ABAR_SIDE_BAHAR && *side != ABAR_SIDE_ANDAR)) return;
             const int amount = json::getInt(message, "bet_value");
-            const bool bahar = side == ABAR_SIDE_BAHAR;
+            const bool bahar = *side == ABAR_SIDE_BAHAR;
             setOpationState(*view, tr(bahar ? "bahar_button" : "andar_button"), false);
             tip_.show(formatText(tr(bahar ? "andar_bahar_play_bahar" : "andar_bahar_play_andar"), name,
                                  GameModel::moneyAutoShowAll(amount)));

@@ -161,8 +161,9 @@ void RedBlackRoom::showHandType(Node* side, int type) {
 
 // A result that names no winner, or names one with a boolean, lights neither hand.
 void RedBlackRoom::highlightWinner(std::optional<int> winStatus) {
-    const bool red = winStatus == RB_WIN_RED || winStatus == RB_WIN_BOTH;
-    const bool black = winStatus == RB_WIN_BLACK || winStatus == RB_WIN_BOTH;
+    if (!winStatus) return;
+    const bool red = *winStatus == RB_WIN_RED || *winStatus == RB_WIN_BOTH;
+    const bool black = *winStatus == RB_WIN_BLACK || *winStatus == RB_WIN_BOTH;
     for (auto [side, won] : {std::pair{redPanel_, red}, std::pair{blackPanel_, black}}) {
         if (!won) continue;
         for (int index = 0; index < kHandSize; ++index) {
