@@ -54,10 +54,11 @@ std::optional<int> carriedInt(const Json::Value& value) {
                                                  : std::nullopt;
 }
 
+// A fraction below 0 truncates to 0, but is negative all the same.
 std::optional<int> seatIn(const Json::Value& value) {
     const auto number = carriedInteger(value);
     if (!number) return std::nullopt;
-    if (*number < 0) return kNoSeat;
+    if (const auto real = realOf(value); *number < 0 || (real && *real < 0)) return kNoSeat;
     return static_cast<int>(std::min<std::int64_t>(*number, std::numeric_limits<int>::max()));
 }
 

@@ -68,7 +68,14 @@ public:
     }
 
 private:
-    static bool isRefusal(const CCHttpPacket& packet) { return json::getInt(packet.json, "ret") != 0; }
+    // Only a "ret" that reads as 0 accepts: one that is missing, null or false, or a number between -1
+    // and 1. Any other refuses, also one beyond int and one that is no number at all; true reads as 1.
+    static bool isRefusal(const CCHttpPacket& packet) {
+        const Json::Value& verdict = json::get(packet.json, "ret");
+        if (verdict.isNull() || verdict.isBool()) return verdict.asBool();
+        const auto number = json::findMoney(packet.json, "ret");
+        return !number || *number != 0;
+    }
 
     // A screen that posts while it is being built has not reached the stage yet, but has not left it either.
     bool isWanted() const { return !options_.owner || (owner_ && (owner_->isActive() || !ownerWasActive_)); }

@@ -67,6 +67,8 @@ TEST(Json, FindsOnlyValuesThatAreCarried) {
         {R"("2147483648")", kNone, 2147483648, kBeyond},
         {"1e10", kNone, 10'000'000'000, kBeyond},
         {"-2147483649", kNone, -2147483649, json::kNoSeat},
+        {"-0.5", 0, 0, json::kNoSeat},
+        {R"("-0.5")", 0, 0, json::kNoSeat},
         {"null", kNone, kNone, kNone},
         {"[]", kNone, kNone, kNone},
         {"[5]", kNone, kNone, kNone},

@@ -83,6 +83,22 @@ TEST_F(Lifecycle, ABadHeartbeatChangesNothingAndSaysNothing) {
     EXPECT_THAT(BridgeRecorder::toasts(), testing::IsEmpty());
 }
 
+// A "ret" that cannot be read as 0 is a refusal: the beat's balances are not taken.
+TEST_F(Lifecycle, ABeatWhoseRetIsNoZeroBooksNothing) {
+    Heard refreshes(events::kRefreshMyInfo);
+    model.money = 10;
+    for (const char* ret : {"2147483648", "1e10", "-2147483649", R"("x")", R"("0x")", "[]", "{}"}) {
+        SCOPED_TRACE(ret);
+        model.doHeartbeat();
+        Json::Value answer = json::object({{"status", 200}, {"resultMap", json::object({{"money", 900}})}});
+        answer["ret"] = json::parse(ret).value();
+        api.answerRaw("HeartBeat", answer.toStyledString());
+        EXPECT_EQ(model.money, 10);
+    }
+    EXPECT_TRUE(refreshes.texts.empty());
+    EXPECT_THAT(BridgeRecorder::toasts(), testing::IsEmpty());
+}
+
 // A beat that leaves a balance out, or holds no object at all, leaves the balance as it was; every
 // accepted beat still has the panels refreshed.
 TEST_F(Lifecycle, AHeartbeatChangesOnlyWhatItCarries) {

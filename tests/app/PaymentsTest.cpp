@@ -96,6 +96,25 @@ TEST_F(Payments, AnAcceptedReportOrOrderWithoutAReadableResultIsStillTold) {
     EXPECT_EQ(std::tie(model.money, model.rmb), std::tuple(10, 5));
 }
 
+// A report whose "ret" cannot be read as 0 was refused: its totals are not booked.
+TEST_F(Payments, AReportWhoseRetIsNoZeroBooksNoTotals) {
+    model.money = 10;
+    model.rmb = 5;
+    for (const char* ret : {"2147483648", "1e10", "-2147483649", R"("x")", R"("0x")", "[]", "{}"}) {
+        SCOPED_TRACE(ret);
+        BridgeRecorder::clear();
+        BridgeRecorder::sendEvent("Google_purchases_billing", "purchase");
+        stage.wait(0.2f);
+        Json::Value answer = json::object({{"status", 200},
+                                           {"message", "refused"},
+                                           {"resultMap", json::object({{"money", 900}, {"rmb", 40}})}});
+        answer["ret"] = json::parse(ret).value();
+        server.answerRaw("GooglePurchaseBilling", answer.toStyledString());
+        EXPECT_THAT(BridgeRecorder::toasts(), testing::ElementsAre("refused"));
+        EXPECT_EQ(std::tie(model.money, model.rmb), std::tuple(10, 5));
+    }
+}
+
 TEST_F(Payments, AFailedAdOrderKeepsThePreviousId) {
     model.admodType = AD_KIND_PIGGY;
     model.advertOrder(AD_POS_PIGGY);

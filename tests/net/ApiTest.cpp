@@ -78,6 +78,31 @@ TEST_F(Api, AResultThatIsNoObjectIsMalformedWhereMembersAreRead) {
     EXPECT_EQ(BridgeRecorder::toasts(), std::vector<std::string>(6, "Network not reachable."));
 }
 
+// Only a "ret" that reads as 0 accepts: one that is no number, or beyond int, is no 0 and refuses.
+TEST_F(Api, ARetThatDoesNotReadAsZeroRefuses) {
+    const auto answerWith = [this](const char* ret) {
+        post();
+        Json::Value answer =
+            json::object({{"status", 200}, {"message", "no"}, {"resultMap", json::object()}});
+        if (ret) answer["ret"] = json::parse(ret).value();
+        server_.answerRaw("Get", answer.toStyledString());
+    };
+    for (const char* ret :
+         {"2147483648", "1e10", "-2147483649", R"("x")", R"("0x")", "[]", "{}", "true", "1", R"("2")"}) {
+        SCOPED_TRACE(ret);
+        BridgeRecorder::clear();
+        answerWith(ret);
+        EXPECT_THAT(BridgeRecorder::toasts(), ElementsAre("no"));
+    }
+    EXPECT_THAT(heard_, IsEmpty());
+
+    BridgeRecorder::clear();
+    for (const char* ret : {static_cast<const char*>(nullptr), "null", "false", "0", R"("0")", "0.5", "-0.5"})
+        answerWith(ret);
+    EXPECT_EQ(heard_, std::vector<std::string>(7, "result"));
+    EXPECT_THAT(BridgeRecorder::toasts(), IsEmpty());
+}
+
 TEST_F(Api, OptionsChangeWhatThePlayerIsTold) {
     post({.networkToast = true});
     server_.fail("Get");

@@ -204,15 +204,16 @@ void AbarRoom::handler_server_bet_succ_bc(Message message) {
     const std::string name = Utils::parseName(kNameWidth, json::getString(better.record(), "name"));
     switch (json::getInt(message, "action")) {
         case ABAR_ACTION_BET: {
-            const int side = json::getInt(message, "is_bet");
-            if (side != ABAR_SIDE_BAHAR && side != ABAR_SIDE_ANDAR) return;
+            // A side is read as a seat is, so that a boolean names neither.
+            const auto side = json::findSeat(message, "is_bet");
+            if (!side || (*side != ABAR_SIDE_BAHAR && *side != ABAR_SIDE_ANDAR)) return;
             const int amount = json::getInt(message, "bet_value");
-            const bool bahar = side == ABAR_SIDE_BAHAR;
+            const bool bahar = *side == ABAR_SIDE_BAHAR;
             setOpationState(*view, tr(bahar ? "bahar_button" : "andar_button"), false);
             tip_.show(formatText(tr(bahar ? "andar_bahar_play_bahar" : "andar_bahar_play_andar"), name,
                                  GameModel::moneyAutoShowAll(amount)));
             stopOpationTimer(*view);
-            addOrFollowBetAction(*view, amount, side);
+            addOrFollowBetAction(*view, amount, *side);
             if (isOwn) {
                 hideMyBtn();
                 gameModel().onTaskStatis(TASK_BET_CHIPS, amount);

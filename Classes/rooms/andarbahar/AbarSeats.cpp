@@ -102,8 +102,9 @@ void AbarRoom::restoreOwnSeat(Message player, bool fromTableState) {
 // The record is the view's already, so that a seat still in the round is not shaded as packed.
 void AbarRoom::restoreSeat(int view, Message player, bool) {
     if (tableState_ == TABLE_PLAYING && json::getInt(player, "betting") == 1) {
-        const int isBet = json::getInt(player, "is_bet");
-        const char* key = betStateKey(isBet);
+        // Only a seat that the state says is still to bet gets the clock: not one that says nothing.
+        const auto isBet = json::findSeat(player, "is_bet");
+        const char* key = isBet ? betStateKey(*isBet) : nullptr;
         setOpationState(view, key ? tr(key) : std::string(), true);
         if (isBet == 0) setOpationSeatidId(seatOf(player));
     }

@@ -26,6 +26,11 @@ struct Stakes {
           andarWin(json::getMoney(player, "andar_win_bet")) {}
 };
 
+// The result names Bahar as it names a side; any other value, a boolean among them, is Andar's win.
+bool isBaharWin(const Json::Value& result) {
+    return json::findSeat(result, "card_type") == ABAR_SIDE_BAHAR;
+}
+
 Sprite* addSideChip(Node* parent, int side, Vec2 position, std::int64_t amount) {
     auto* chip = parent->addChild(make<Sprite>(side == ABAR_SIDE_BAHAR ? "ClassicGame/Game/bahar_bet_bg.png"
                                                                        : "ClassicGame/Game/andar_bet_bg.png"),
@@ -44,7 +49,7 @@ Sprite* addSideChip(Node* parent, int side, Vec2 position, std::int64_t amount) 
 void AbarRoom::delayToShowEndView() {
     if (tableState_ != TABLE_ENDED || gameEndData_.empty()) return;
     const Json::Value result = gameEndData_;
-    const bool baharWon = json::getInt(result, "card_type") == ABAR_SIDE_BAHAR;
+    const bool baharWon = isBaharWin(result);
     tip_.show(tr(baharWon ? "andar_bahar_bahar_win" : "andar_bahar_andar_win"), kWinnerTipSeconds);
 
     float delay = kFirstFlight;
@@ -100,7 +105,7 @@ void AbarRoom::bookOwnRound(Message player) {
     const Stakes stakes(player);
     const std::int64_t bahar = saturatingAdd(stakes.baharBet, stakes.baharWin);
     const std::int64_t andar = saturatingAdd(stakes.andarBet, stakes.andarWin);
-    const bool baharWon = json::getInt(gameEndData_, "card_type") == ABAR_SIDE_BAHAR;
+    const bool baharWon = isBaharWin(gameEndData_);
     const std::int64_t net = baharWon ? saturatingSub(bahar, andar) : saturatingSub(andar, bahar);
     if (net >= 1) {
         model.onTaskStatis(TASK_WIN_ROUND, 1);

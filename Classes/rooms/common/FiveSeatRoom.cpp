@@ -179,8 +179,10 @@ void FiveSeatRoom::handler_server_other_show_bc(Message message) {
     onUpRiseAction(*view, Rise::Exp, json::getInt(message, "value"));
 }
 
+// A line whose seat is no number comes from no seat, not from the one that a room gives a seat below 0.
 void FiveSeatRoom::handler_server_chat_bc(Message message) {
-    const auto view = SwitchViewChairID(seatOf(message));
+    const auto seatId = json::findSeat(message, "seatid");
+    const auto view = seatId ? SwitchViewChairID(*seatId) : std::nullopt;
     if (!view) return;
     recordChat(message, avatarOf(message));
     seat(*view).showChatView(json::getString(message, "text"));

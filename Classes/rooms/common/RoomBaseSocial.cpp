@@ -147,7 +147,7 @@ void RoomBase::takeOwnCounts(Message player) {
 
 void RoomBase::updatePiggy(std::optional<int> total) {
     int& saved = gameModel().piggyMoney;
-    if (total && *total > saved) onPiggyAction(*total - std::max(std::exchange(saved, *total), 0));
+    if (total && *total > saved) onPiggyAction(saturatingSub(*total, std::exchange(saved, *total)));
 }
 
 void RoomBase::onPiggyAction(int amount) {

@@ -132,7 +132,7 @@ private:
     // The card's face, without a sound.
     void showFace(engine::Sprite* image, int card);
     void showHandType(engine::Node* side, int type);
-    void highlightWinner(int winStatus);
+    void highlightWinner(std::optional<int> winStatus);
     void showRedAndBlackCards(Message redCards, Message blackCards);
     void handler_server_game_end_bc(Message message);
     void delayToShowEndView();

@@ -113,7 +113,7 @@ void RedBlackRoom::openRedAndBlackCard(Message message) {
     }
     const int redType = json::getInt(message, "red_card_type");
     const int blackType = json::getInt(message, "black_card_type");
-    const int winStatus = json::getInt(message, "win_status");
+    const auto winStatus = json::findSeat(message, "win_status");
     // The third card was heard as it turned in the middle; back in its place it only shows its face.
     flipThirdCard(redPanel_, red[2], 0.75f, {455, -180}, [this, card = red[2], redType] {
         showFace(cardOf(redPanel_, 2), card);
@@ -159,9 +159,11 @@ void RedBlackRoom::showHandType(Node* side, int type) {
     plate->setVisible(named);
 }
 
-void RedBlackRoom::highlightWinner(int winStatus) {
-    const bool red = winStatus == RB_WIN_RED || winStatus == RB_WIN_BOTH;
-    const bool black = winStatus == RB_WIN_BLACK || winStatus == RB_WIN_BOTH;
+// A result that names no winner, or names one with a boolean, lights neither hand.
+void RedBlackRoom::highlightWinner(std::optional<int> winStatus) {
+    if (!winStatus) return;
+    const bool red = *winStatus == RB_WIN_RED || *winStatus == RB_WIN_BOTH;
+    const bool black = *winStatus == RB_WIN_BLACK || *winStatus == RB_WIN_BOTH;
     for (auto [side, won] : {std::pair{redPanel_, red}, std::pair{blackPanel_, black}}) {
         if (!won) continue;
         for (int index = 0; index < kHandSize; ++index) {

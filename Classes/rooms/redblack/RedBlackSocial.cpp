@@ -27,20 +27,23 @@ Color colourOfSex(int sex) {
 
 }  // namespace
 
+// A line whose side is no number goes only into the history: it comes from no seat, nor from the rail.
 void RedBlackRoom::handler_server_chat_bc(Message message) {
     recordChat(message, avatarOf(message));
-    const int side = seatOf(message, "side_id");
-    if (side < 0) return showChatSideView(kTextLine, message);
-    if (sideOf(side)) seat(side).showChatView(json::getString(message, "text"));
+    const auto side = json::findSeat(message, "side_id");
+    if (!side) return;
+    if (*side < 0) return showChatSideView(kTextLine, message);
+    if (sideOf(*side)) seat(*side).showChatView(json::getString(message, "text"));
 }
 
 void RedBlackRoom::handler_server_face_bc(Message message) {
     const int face = json::getInt(message, "faceid");
     if (face < 1 || face > kFaceCount) return;
     recordChat(message, avatarOf(message), face);
-    const int side = seatOf(message, "side_id");
-    if (side < 0) return showChatSideView(kFaceLine, message);
-    if (sideOf(side)) seat(side).showFaceView(face, look_.faceScale);
+    const auto side = json::findSeat(message, "side_id");
+    if (!side) return;
+    if (*side < 0) return showChatSideView(kFaceLine, message);
+    if (sideOf(*side)) seat(*side).showFaceView(face, look_.faceScale);
 }
 
 // What somebody without a seat says runs across the table, from right to left.

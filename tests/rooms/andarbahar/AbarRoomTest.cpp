@@ -289,6 +289,50 @@ TEST_F(AbarRoomTest, ASeatOrAmountThatIsNoNumberChangesNoSeatOrBalance) {
     }
 }
 
+// A fraction below 0 is below 0, though it truncates to seat 0.
+TEST_F(AbarRoomTest, ANegativeFractionNamesNoSeat) {
+    push(tableInfo(0, list({player(kMe, 0), player(kOther, 2)})));
+    for (const Json::Value& seat : {Json::Value(-0.5), Json::Value("-0.5")}) {
+        push(json::object({{"cmd", 4015}, {"seatids", list({seat})}}));
+        EXPECT_TRUE(stage.isShown("Image_wait_next")) << "the player is not in the round";
+    }
+}
+
+// A side is a number, as a seat is: true names neither Bahar nor Andar, and a seat's betting state
+// that is no number does not say that the seat is still to bet.
+TEST_F(AbarRoomTest, ABooleanNamesNoSide) {
+    sitInFirstRound();
+    push(betReport(0, ABAR_ACTION_BET,
+                   json::object({{"is_bet", true}, {"bet_value", 300}, {"bahar_bet", 300}})),
+         0.4f);
+    EXPECT_TRUE(stage.isShown("Button_bahar")) << "the own bar stays up";
+    EXPECT_EQ(stage.text("FileNode_0/Image_frame/Image_opt_bg/Text_1"), "Betting");
+    EXPECT_FALSE(stage.showsText("on Bahar"));
+    EXPECT_FALSE(stage.showsText("₹300")) << "no chip flies";
+
+    std::vector<std::optional<Json::Value>> states(std::begin(kNoNumbers), std::end(kNoNumbers));
+    states.emplace_back(-0.5);
+    for (const auto& state : states) {
+        SCOPED_TRACE(describe(state));
+        const Json::Value players =
+            list({player(kMe, 0), with(player(kOther, 2, json::object({{"betting", 1}})), "is_bet", state)});
+        push(tableInfo(0, players, json::object({{"state", 1}, {"round_state", 1}})));
+        EXPECT_EQ(stage.text("FileNode_2/Image_frame/Image_opt_bg/Text_1"), "");
+        EXPECT_FALSE(stage.isShown("FileNode_2/Image_frame/Node_ProgressTimer"));
+        push(json::object({{"cmd", 4080}, {"seatid", 0}, {"players", players}}));
+        EXPECT_EQ(stage.text("FileNode_2/Image_frame/Image_opt_bg/Text_1"), "");
+        EXPECT_FALSE(stage.isShown("FileNode_2/Image_frame/Node_ProgressTimer"));
+    }
+
+    const Json::Value own =
+        player(kMe, 0, json::object({{"andar_bet", 200}, {"andar_win_bet", 200}, {"exp", 30}}));
+    push(json::object(
+             {{"cmd", 4014}, {"hole_cards", list({})}, {"card_type", true}, {"players", list({own})}}),
+         1.5f);
+    EXPECT_TRUE(stage.showsText("Andar wins!"));
+    EXPECT_TRUE(stage.showsText("+10 EXP")) << "the round was won";
+}
+
 // The winner's balance lands seconds later; by then the view may show the player himself.
 TEST_F(AbarRoomTest, AWinnersBalanceLandsOnlyWhileTheWinnerStillSitsThere) {
     push(tableInfo(-1, list({player(kOther, 0, json::object({{"bahar_bet", 100}}))}),

@@ -564,6 +564,23 @@ TEST_F(ClassicRoomTest, AChatBubbleIsAsWideAsItsTextOrTheWrap) {
               std::floor(shortLine->unwrappedWidth()) + 15 + kTailSide);
 }
 
+// A line whose seat is no number comes from no seat: least of all the player's own, where a line from
+// below the table goes.
+TEST_F(ClassicRoomTest, AChatLineWhoseSeatIsNoNumberShowsNoBubble) {
+    enter();
+    sitDownWithAnnAndBob();
+    const Json::Value line =
+        message(4016, json::object({{"seatid", 3}, {"uid", kAnn}, {"name", "Ann"}, {"text", "Hi"}}));
+    for (const auto& bent : kNoNumbers) {
+        SCOPED_TRACE(describe(bent));
+        push(with(line, "seatid", bent));
+        for (int view = 0; view < 5; ++view)
+            EXPECT_FALSE(stage.isShown(fmt::format("FileNode_{}/Image_frame/Image_chatBg", view))) << view;
+    }
+    push(with(line, "seatid", Json::Value(-1)));
+    EXPECT_TRUE(stage.isShown("FileNode_0/Image_frame/Image_chatBg"));
+}
+
 // The meter starts a while after the cards are seen, and a card turns a little later still: a reset in
 // between must leave both alone.
 TEST_F(ClassicRoomTest, AResetStopsTheMeterAndTheCardTurnsOfTheOldRound) {

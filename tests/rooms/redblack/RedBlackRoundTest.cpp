@@ -1,3 +1,7 @@
+#include <limits>
+#include <optional>
+#include <string>
+
 #include "RedBlackTest.h"
 #include "Utils/Utils.h"
 #include "rooms/common/Card.h"
@@ -120,6 +124,21 @@ TEST_F(RedBlackRound, AHandTypeThatNamesNoHandLeavesItsPlateHidden) {
     EXPECT_EQ(card("Panel_black", 2), cardPicture(kBlack[2])) << "the hands are turned all the same";
     EXPECT_FALSE(stage.isShown("Panel_red/Image_card_type"));
     EXPECT_FALSE(stage.isShown("Panel_black/Image_card_type"));
+}
+
+// A winner that is no number lights neither hand: not red for one that is missing, nor black for true.
+TEST_F(RedBlackRound, AWinnerThatIsNoNumberLightsNeitherHand) {
+    enter(tableInfo(RB_PHASE_WAITING));
+    for (const auto& bent : kNoNumbers) {
+        SCOPED_TRACE(describe(bent));
+        openBetting();
+        stage.wait(1.5f);
+        push(with(showdown(HAND_PAIR, HAND_COLOR, RB_WIN_BOTH), "win_status", bent));
+        stage.wait(8);
+        EXPECT_EQ(card("Panel_black", 2), cardPicture(kBlack[2]));
+        for (const char* hand : {"Panel_red", "Panel_black"})
+            EXPECT_FALSE(stage.find(std::string(hand) + "/Image_card0/Image_cardside")->isVisible()) << hand;
+    }
 }
 
 TEST_F(RedBlackRound, TheSettlementPaysTheBonusByTheBetterHandAndSumsUpAfterwards) {
@@ -247,6 +266,36 @@ TEST_F(RedBlackRound, TheOwnResultShowsTheExperienceAndCountsTheMissions) {
     EXPECT_EQ(model.exp, 40);
     push(ownResult(600, 49'600));
     EXPECT_TRUE(stage.showsText("+10 EXP"));
+}
+
+// The glow tells what the piggy bank gained, from wherever it stood; a total that is no gain shows
+// nothing and leaves the saved amount.
+TEST_F(RedBlackRound, ThePiggyGlowsWithWhatItGained) {
+    model.piggyOpen = 1;
+    enter(tableInfo(RB_PHASE_END));
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const struct {
+        int saved;
+        int total;
+        std::optional<std::string> glow;
+        int kept;
+    } cases[] = {
+        {-100, -50, "Gullak +₹50", -50},
+        {-100, 50, "Gullak +₹150", 50},
+        {-100, kMost, "Gullak +" + GameModel::moneyAutoShowAll(kMost), kMost},
+        {100, 100, std::nullopt, 100},
+        {100, 40, std::nullopt, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.saved) + " to " + std::to_string(c.total));
+        model.piggyMoney = c.saved;
+        Json::Value result = ownResult(0, 49'000);
+        result["piggy_money"] = c.total;
+        push(result);
+        EXPECT_EQ(stage.showsText(c.glow.value_or("Gullak")), c.glow.has_value());
+        EXPECT_EQ(model.piggyMoney, c.kept);
+        stage.wait(3.5f);
+    }
 }
 
 // A result without a usable total still shows what the round gave, and the experience stays.

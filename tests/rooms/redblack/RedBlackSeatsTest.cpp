@@ -258,6 +258,25 @@ TEST_F(RedBlackSeats, ChatAtASeatIsABubbleAndWithoutOneALineAcrossTheTable) {
     EXPECT_TRUE(stage.isShown("Text_remaining")) << "the panel stays open";
 }
 
+// A line whose side is no number comes from no seat and from nobody on the rail: only the history has it.
+TEST_F(RedBlackSeats, ChatWhoseSideIsNoNumberGoesOnlyIntoTheHistory) {
+    enter(tableInfo(RB_PHASE_WAITING, json::array({seated(0, kOther)})));
+    Json::Value face = seated(0, kOther);
+    face["cmd"] = SERVER_FACE_BC;
+    face["faceid"] = 3;
+    int rows = 0;
+    for (const auto& bent : kNoNumbers) {
+        SCOPED_TRACE(describe(bent));
+        push(with(said(0, kOther, "from nowhere"), "side_id", bent));
+        push(with(face, "side_id", bent));
+        stage.wait(0.5f);
+        EXPECT_EQ(historyRows(), rows += 2);
+        EXPECT_FALSE(stage.showsText("from nowhere"));
+        EXPECT_FALSE(stage.showsText("P31:"));
+        EXPECT_FALSE(seatShows(0, "Image_chatBg"));
+    }
+}
+
 TEST_F(RedBlackSeats, TheMenuLeavesForTheLobbyAndTheOwnLogoutEndsTheRoom) {
     enter(tableInfo(RB_PHASE_WAITING));
     openMenu();
