@@ -202,13 +202,15 @@ void FiveSeatRoom::sendGiftReq(int view, int giftId, bool toAll) {
              {{"target_seatid", seat(view).get("seatid")}, {"gift_id", giftId}, {"all", toAll ? 1 : 0}}));
 }
 
-Vec2 FiveSeatRoom::getBigFacePos(int seatId) const {
-    const auto view = SwitchViewChairID(seatId);
+// A giver whose seat is no number sends from where a seat outside the table does, not from the one that
+// a room gives a seat below 0.
+Vec2 FiveSeatRoom::getBigFacePos(std::optional<int> seatId) const {
+    const auto view = seatId ? SwitchViewChairID(*seatId) : std::nullopt;
     return view ? getMoveBetPt(*view) : Vec2{};
 }
 
 void FiveSeatRoom::handler_server_gifts_bc(Message message) {
-    const Vec2 from = getBigFacePos(seatOf(message));
+    const Vec2 from = getBigFacePos(json::findSeat(message, "seatid"));
     // A seat named twice gets two gifts.
     for (const int target : viewsOf(message, "target_seatid", /*keepRepeats=*/true))
         showBigFaceNew(from, target, json::getInt(message, "gift_id"));

@@ -89,5 +89,5 @@ private:
 
     void RefreshInfoRoom(const engine::Notification& notification);
     void sendRoomInfoReq(int type, int value);
-    engine::Vec2 getBigFacePos(int seatId) const;
+    engine::Vec2 getBigFacePos(std::optional<int> seatId) const;
 };

@@ -1025,6 +1025,36 @@ TEST_F(ClassicRoomTest, AGiftFliesToEveryTargetInTurn) {
     EXPECT_EQ(stage.count("Image_glow") - before, 3);
 }
 
+// A gift whose giver's seat is no number starts where a seat outside the table would, not at the own seat
+// where a giver below the table starts.
+TEST_F(ClassicRoomTest, AGiftFromASeatThatIsNoNumberDoesNotStartAtTheOwnSeat) {
+    enter();
+    sitDownWithAnnAndBob();
+    engine::Node* panel = stage.find("Panel_tip");
+    const auto start = [&](const std::optional<Json::Value>& giver) -> std::optional<engine::Vec2> {
+        push(with(
+            message(kGifts, json::object({{"seatid", 3}, {"gift_id", 2}, {"target_seatid", seats({4})}})),
+            "seatid", giver));
+        for (engine::Node* child : panel->children()) {
+            auto* gift = dynamic_cast<engine::Sprite*>(child);
+            if (gift && gift->picture() == fx::giftPicture(2)) return gift->position();
+        }
+        return std::nullopt;
+    };
+    const engine::Vec2 ownSeat = stage.find("FileNode_0")->position();
+    ASSERT_EQ(start(Json::Value(-1)), ownSeat);
+    stage.wait(3);
+    const auto outside = start(Json::Value(7));
+    ASSERT_TRUE(outside);
+    ASSERT_NE(*outside, ownSeat);
+    stage.wait(3);
+    for (const auto& bent : kNoNumbers) {
+        SCOPED_TRACE(describe(bent));
+        EXPECT_EQ(start(bent), outside);
+        stage.wait(3);
+    }
+}
+
 // The ring turns yellow and red at fixed times, whatever the length of the turn, and drains in that length.
 TEST_F(ClassicRoomTest, TheTurnRingDrainsAndWarns) {
     enter();
