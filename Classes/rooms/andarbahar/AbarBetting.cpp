@@ -41,7 +41,7 @@ std::array<Button*, 7> AbarRoom::betButtons() const {
 
 // What a button shows is what it sends: every new offer of the bar starts both stakes at the minimum.
 void AbarRoom::setBtnState(int seatId) {
-    if (viewOfSeat(seatId) != kOwnView || seatId != mySeatId_) return;
+    if (!isOwnView(viewOfSeat(seatId))) return;
     resetStakes();
     bottomBar_->setVisible(true);
     for (Button* button : {baharButton_, andarButton_, baharAddButton_, andarAddButton_}) {

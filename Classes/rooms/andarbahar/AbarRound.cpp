@@ -129,7 +129,7 @@ void AbarRoom::setBetOpation(const Json::Value& seatIds) {
         seat(*view).set("betting", 1);
         setOpationState(*view, tr("andar_bahar_betting"), false);
         setOpationSeatidId(seatId);
-        if (view != kOwnView || seatId != mySeatId_) continue;
+        if (!isOwnView(view)) continue;
         Sound::playEffect("Sound/turn.mp3");
         fx::vibrate();
     }
@@ -149,7 +149,7 @@ void AbarRoom::setOpationState(int view, std::string_view text, bool still) {
 void AbarRoom::startOpationTimer(int seatId) {
     const auto view = viewOfSeat(seatId);
     if (!view) return;
-    seat(*view).startRing(betTimerStamp_, view == kOwnView && isSeated());
+    seat(*view).startRing(betTimerStamp_, isOwnView(view));
 }
 
 void AbarRoom::stopOpationTimer(int view) {
@@ -192,7 +192,7 @@ void AbarRoom::handler_server_bet_succ_bc(Message message) {
     const auto view = viewOfSeat(seatId);
     if (!view) return;
     Seat& better = seat(*view);
-    const bool isOwn = view == kOwnView && seatId == mySeatId_;
+    const bool isOwn = isOwnView(view);
     updateSeatMoney(*view, json::findMoney(message, "money"));
     better.set("seat_status", json::getInt(message, "seat_status"));
     // A side's total that the message leaves out stays on its label.

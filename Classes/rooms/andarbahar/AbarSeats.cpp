@@ -60,7 +60,7 @@ void AbarRoom::applyBalance(int view, Message message) {
 void AbarRoom::updateSeatMoney(int view, std::optional<std::int64_t> money) {
     if (!money) return;
     seat(view).set("money", *money);
-    if (view == kOwnView && isSeated()) refreshMyNode(money);
+    if (isOwnView(view)) refreshMyNode(money);
 }
 
 void AbarRoom::onPlayerSitChick(int view) {

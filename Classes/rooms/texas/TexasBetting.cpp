@@ -198,7 +198,7 @@ void TexasRoom::handler_server_bet_succ_bc(Message message) {
     acting.set("seat_status", json::getInt(message, "seat_status"));
     acting.set("bet", json::getDouble(message, "bet"));
     acting.set("all_bet", json::getDouble(message, "all_bet"));
-    const bool own = view == kOwnView && seatOf(message) == mySeatId_ && isSeated();
+    const bool own = isOwnView(view);
     if (own) {
         raiseNodeShowHide(false);
         setGameEnBtn(true, BUSY_NONE);
@@ -237,7 +237,7 @@ void TexasRoom::handler_server_bet_succ_bc(Message message) {
 
 void TexasRoom::onFold(int view, Message message) {
     Seat& folder = seat(view);
-    const bool own = view == kOwnView && seatOf(message) == mySeatId_ && isSeated();
+    const bool own = isOwnView(view);
     folder.set("betting", 0);
     folder.set("status", 1);
     setOpationState(view, tr("poker_fold"), false);

@@ -319,7 +319,7 @@ void TexasRoom::delayToShowPot(int potIndex) {
             }
             const std::int64_t bonus = json::getMoney(entry, "pot_bonus");
             showWonState(*view, bonus);
-            if (view == kOwnView && isSeated() && seatOf(entry) == mySeatId_) {
+            if (isOwnView(view)) {
                 Sound::playEffect("Sound/winner.mp3");
                 gameModel().onTaskStatis(TASK_WIN_CHIPS, bonus);
                 fx::vibrate();
@@ -431,8 +431,8 @@ void TexasRoom::delayToShowInfo() {
         if (!view) continue;
         updatePlayerMoney(*view, json::findMoney(player, "money"), json::findMoney(player, "stake"));
         seat(*view).takeCounts(player);
-        if (view == kOwnView && isSeated()) takeOwnCounts(player);
-        if (view != kOwnView || !isSeated() || seatOf(player) != mySeatId_) continue;
+        if (!isOwnView(view)) continue;
+        takeOwnCounts(player);
         const bool won = json::getInt(player, "win") == 1;
         if (won) {
             updatePiggy(json::findInt(player, "piggy_money"));

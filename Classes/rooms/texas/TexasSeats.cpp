@@ -175,6 +175,6 @@ void TexasRoom::updatePlayerMoney(int view, std::optional<std::int64_t> money,
                                   std::optional<std::int64_t> stake) {
     if (money) seat(view).set("money", static_cast<double>(*money));
     if (stake) seat(view).set("stake", static_cast<double>(*stake));
-    if (view == kOwnView && isSeated()) return refreshMyNode(money, stake);
+    if (isOwnView(view)) return refreshMyNode(money, stake);
     if (stake) seat(view).showMoney(*stake);
 }
