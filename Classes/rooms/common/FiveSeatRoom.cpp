@@ -179,13 +179,14 @@ void FiveSeatRoom::handler_server_other_show_bc(Message message) {
     onUpRiseAction(*view, Rise::Exp, json::getInt(message, "value"));
 }
 
-// A line whose seat is no number comes from no seat, not from the one that a room gives a seat below 0.
+// A line whose seat is no number comes from no seat, not from the one that a room gives a seat below 0: it
+// goes into the history alone. One from a seat that the room does not draw is dropped.
 void FiveSeatRoom::handler_server_chat_bc(Message message) {
     const auto seatId = json::findSeat(message, "seatid");
     const auto view = seatId ? SwitchViewChairID(*seatId) : std::nullopt;
-    if (!view) return;
+    if (seatId && !view) return;
     recordChat(message, avatarOf(message));
-    seat(*view).showChatView(json::getString(message, "text"));
+    if (view) seat(*view).showChatView(json::getString(message, "text"));
 }
 
 void FiveSeatRoom::handler_server_face_bc(Message message) {

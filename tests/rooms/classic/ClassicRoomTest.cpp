@@ -565,17 +565,20 @@ TEST_F(ClassicRoomTest, AChatBubbleIsAsWideAsItsTextOrTheWrap) {
 }
 
 // A line whose seat is no number comes from no seat: least of all the player's own, where a line from
-// below the table goes.
+// below the table goes. Only the history has it.
 TEST_F(ClassicRoomTest, AChatLineWhoseSeatIsNoNumberShowsNoBubble) {
     enter();
     sitDownWithAnnAndBob();
     const Json::Value line =
         message(4016, json::object({{"seatid", 3}, {"uid", kAnn}, {"name", "Ann"}, {"text", "Hi"}}));
+    const auto historyRows = [&] { return stage.find<engine::ListView>("ListView_left")->itemCount(); };
+    int rows = historyRows();
     for (const auto& bent : kNoNumbers) {
         SCOPED_TRACE(describe(bent));
         push(with(line, "seatid", bent));
         for (int view = 0; view < 5; ++view)
             EXPECT_FALSE(stage.isShown(fmt::format("FileNode_{}/Image_frame/Image_chatBg", view))) << view;
+        EXPECT_EQ(historyRows(), ++rows);
     }
     push(with(line, "seatid", Json::Value(-1)));
     EXPECT_TRUE(stage.isShown("FileNode_0/Image_frame/Image_chatBg"));
