@@ -315,6 +315,16 @@ TEST_F(ClassicRoomTest, APackedRoundCountsOnce) {
         EXPECT_EQ(stage.showsText("+2 EXP"), each.counts);
         stage.wait(3);
     }
+
+    startRound();
+    model.achConf[0]["cur_num"] = 0;
+    push(pack);
+    stage.wait(3);
+    const Json::Value me = json::object({{"uid", kMe}, {"seatid", kMySeat}, {"status", STATUS_WON}});
+    push(message(kGameEnd, json::object({{"seatid", kMySeat}, {"players", json::array({me})}})));
+    stage.wait(2.2f);
+    EXPECT_EQ(rounds(), 1) << "an end that has him win after all";
+    EXPECT_FALSE(stage.showsText("EXP"));
 }
 
 // A table state without the own seat or balance keeps those the player has.
