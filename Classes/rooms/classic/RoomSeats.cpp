@@ -123,8 +123,7 @@ void Room::handler_server_table_info_uc(Message info) {
     for (Message player : json::getArray(info, "players")) {
         if (const auto view = viewOf(player); view && player.isObject()) restorePlayer(*view, player);
     }
-    // The round the player packed: still in play, and he is out of it.
-    ownPacked_ = packed && tableState_ == TABLE_PLAYING && !(isSeated() && seat(kOwnView).isBetting());
+    ownPacked_ = packed && stillInTheHandLeft();
 
     json::update(tableCurBet_, info, "cur_bet");
     curBet_ = tableCurBet_;

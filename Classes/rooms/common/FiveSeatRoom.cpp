@@ -135,6 +135,10 @@ void FiveSeatRoom::readTableInfo(Message info) {
     json::update(betTimerStamp_, info, "bet_timer_stamp");
 }
 
+bool FiveSeatRoom::stillInTheHandLeft() const {
+    return tableState_ == TABLE_PLAYING && !(isSeated() && seat(kOwnView).isBetting());
+}
+
 std::string FiveSeatRoom::nameOfNewcomer(Message player) const {
     return Utils::parseName(kNameWidth, json::getString(player, "name"));
 }

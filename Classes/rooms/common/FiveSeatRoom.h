@@ -54,6 +54,10 @@ protected:
 
     // The table's identity, experience and timers from its state.
     void readTableInfo(Message info);
+    // Whether the hand that the player left, by a fold or a pack, goes on after a table state: one is in
+    // play, and it is not one that he is seated and betting in, which would make it another. Seated or
+    // standing, he has counted it already.
+    bool stillInTheHandLeft() const;
 
     // The names in the welcome and farewell lines.
     virtual std::string nameOfNewcomer(Message player) const;

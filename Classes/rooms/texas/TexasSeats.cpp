@@ -132,9 +132,7 @@ void TexasRoom::handler_server_table_info_uc(Message info) {
     json::update(minRaise_, info, "min_raise");
 
     seatPlayers(info, true);
-    // The hand the player folded is still in play, whether he sits or stands now, unless he is dealt
-    // into it, which makes it another.
-    ownFold_ = folded && tableState_ == TABLE_PLAYING && !(isSeated() && seat(kOwnView).isBetting());
+    ownFold_ = folded && stillInTheHandLeft();
     // Counted from the records, so that the meter is right after a reconnect too.
     bettingCount_ = tableState_ == TABLE_PLAYING ? countBetting() : 0;
     dealerSeatId_ = seatOf(info, "dealer");
