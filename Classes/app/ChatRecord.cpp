@@ -2,11 +2,11 @@
 
 #include "Utils/Json.h"
 #include "Utils/Utils.h"
+#include "app/GameTypes.h"
 
 namespace {
 
 constexpr int kNameWidth = 8;
-constexpr int kDefaultAvatar = 1;
 
 }  // namespace
 

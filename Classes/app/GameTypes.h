@@ -75,5 +75,7 @@ enum RewardKind { REWARD_CHIPS = 0, REWARD_DIAMONDS = 1, REWARD_FLOP = 2 };
 
 // Avatars from 0 up to this one are packaged with the game.
 inline constexpr int kLastBuiltInAvatar = 10;
+// The head of a player who has chosen none.
+inline constexpr int kDefaultAvatar = 1;
 // This avatar, like any higher one, stands for the player's own picture on the image server.
 inline constexpr int kOwnPictureAvatar = 101;

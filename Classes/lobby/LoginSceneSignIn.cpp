@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kLongToast = 1;
 constexpr int kLobbyTag = 100000;
-constexpr int kDefaultAvatar = 1;
 
 struct IntegerField {
     const char* key;

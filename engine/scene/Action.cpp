@@ -87,6 +87,12 @@ Action moveTo(float seconds, Vec2 target) {
     return jumpTo(seconds, target, 0, 0);
 }
 
+Action moveTo(float seconds, std::function<Vec2()> target) {
+    return tween(seconds, [=](Node& node) {
+        return [=, &node, from = node.position()](float t) { node.setPosition(mix(from, target(), t)); };
+    });
+}
+
 Action moveBy(float seconds, Vec2 offset) {
     return tween(seconds, [=](Node& node) {
         return [=, &node, last = 0.0f](float t) mutable {

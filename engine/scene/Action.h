@@ -30,6 +30,9 @@ Action hide();
 Action removeSelf();
 
 Action moveTo(float seconds, Vec2 target);
+// Toward wherever `target` says at each step, landing where it says at the end: for a flight whose
+// destination may move while it flies.
+Action moveTo(float seconds, std::function<Vec2()> target);
 Action moveBy(float seconds, Vec2 offset);
 Action jumpTo(float seconds, Vec2 target, float height, int jumps);
 Action bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 target);

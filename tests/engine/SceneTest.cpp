@@ -83,6 +83,18 @@ TEST_F(SceneTest, ActionsKeepTheirOrderAndEndExactly) {
     EXPECT_THAT(events, ElementsAre("begun", "hop", "hop", "gone"));
 }
 
+// A flight toward a point that moves on the way lands where the point is when it arrives.
+TEST_F(SceneTest, AMoveTowardAMovingPointEndsWhereThePointIs) {
+    Node* node = add();
+    Vec2 target{100, 0};
+    node->run(act::moveTo(1, [&] { return target; }));
+    stage.wait(0.5f);
+    EXPECT_NEAR(node->position().x, 50, 5);
+    target = {0, 200};
+    stage.wait(0.6f);
+    EXPECT_EQ(node->position(), target);
+}
+
 TEST_F(SceneTest, EndlessActionsDoNotDriftAndCanBeStopped) {
     Node* node = add();
     node->run(act::forever(act::sequence(act::delay(0.25f), act::call(note("beat")))));

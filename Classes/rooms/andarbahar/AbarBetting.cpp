@@ -121,16 +121,23 @@ Vec2 AbarRoom::getAndarBetPt(int view) const {
     return getSideBetPt(view, ABAR_SIDE_ANDAR);
 }
 
-// The chip lands on the side's label, which then shows the seat's total on that side.
-void AbarRoom::addOrFollowBetAction(int view, std::int64_t amount, int side) {
+// The chip lands on the side's label, which then shows the seat's total on that side, wherever the
+// better is drawn by then.
+void AbarRoom::addOrFollowBetAction(const Sitter& better, std::int64_t amount, int side) {
+    const auto view = whereIs(better);
+    if (!view) return;
     auto* chip = panelUser_->addChild(make<Sprite>(chipPicture(side)), 10);
-    chip->setPosition(getMoveBetPt(view));
+    chip->setPosition(getMoveBetPt(*view));
     auto* label = chip->addChild(
         make<Label>(GameModel::moneyAutoShowAll(amount), TextStyle{.size = kChipFontSize, .color = kWhite}),
         1);
     label->setPosition(kChipAmountAt);
-    chip->run(act::sequence(act::delay(0.3f), act::moveTo(0.5f, getSideBetPt(view, side)), act::delay(0.3f),
-                            act::call([this, view] { onMoveBetActionEnd(view); }), act::removeSelf()));
+    const auto sideLabel = following(better, [this, side](int at) { return getSideBetPt(at, side); });
+    chip->run(act::sequence(act::delay(0.3f), act::moveTo(0.5f, sideLabel), act::delay(0.3f),
+                            act::call([this, better] {
+                                if (const auto now = whereIs(better)) onMoveBetActionEnd(*now);
+                            }),
+                            act::removeSelf()));
 }
 
 void AbarRoom::onMoveBetActionEnd(int view) {

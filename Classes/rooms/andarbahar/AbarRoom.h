@@ -64,7 +64,7 @@ private:
     void handler_server_game_end_bc(Message message);
     void handler_server_bet_succ_bc(Message message);
     void handler_server_bet_err_uc(Message message);
-    void setBetOpation(const Json::Value& seatIds);
+    void setBetOpation(const Roster& betting);
     void setOpationSeatidId(int seatId);
     void setOpationState(int view, std::string_view text, bool still);
     void startOpationTimer(int seatId);
@@ -83,7 +83,7 @@ private:
     void setAndarBet(int step);
     void sendBaharOrAndarBetReq(int value, AbarSide side);
     void sendCheckReq();
-    void addOrFollowBetAction(int view, std::int64_t amount, int side);
+    void addOrFollowBetAction(const Sitter& better, std::int64_t amount, int side);
     void onMoveBetActionEnd(int view);
     engine::Vec2 getBaharBetPt(int view) const;
     engine::Vec2 getAndarBetPt(int view) const;
@@ -93,12 +93,12 @@ private:
 
     // AbarSettle.cpp: the winners, the losers and the own results.
     void delayToShowEndView();
-    // The winnings and losses of one side of a seat. They wait their turn and take a while to fly, so each
-    // of their steps finds the seat's view as it runs: the table turns when the player sits down. The
-    // balance lands only if the same player still sits there.
-    void showWonState(int seatId, std::optional<int> uid, std::int64_t win, std::int64_t bet,
+    // The winnings and losses of one side of a player who sat there at the end. They wait their turn and
+    // take a while to fly, so each of their steps finds him as it runs: the table turns when the player
+    // sits down, and a player may leave.
+    void showWonState(const Sitter& winner, std::int64_t win, std::int64_t bet,
                       std::optional<std::int64_t> money, int side);
-    void showLoseState(int seatId, std::int64_t bet, int side);
+    void showLoseState(const Sitter& loser, std::int64_t bet, int side);
     void bookOwnRound(Message player);
 
     engine::Button* const baharButton_;
@@ -125,6 +125,6 @@ private:
     int jokerCard_ = 0;
     int baharStake_ = 0;
     int andarStake_ = 0;
-    Json::Value roundSeatIds_;
     Json::Value gameEndData_;
+    Roster endSitters_;  // who sat where when the round ended
 };

@@ -69,7 +69,6 @@ void AbarRoom::handler_server_game_start_bc(Message message) {
     resetStakes();
     tip_.show(tr("andar_bahar_deal_cards"), kDealTipSeconds);
     jokerCard_ = json::getInt(message, "joker_card");
-    roundSeatIds_ = json::getArray(message, "seatids");
     for (const int view : viewsOf(message, "seatids")) seat(view).set("betting", 1);
 
     after(kJokerDelay, [this] {
@@ -78,8 +77,8 @@ void AbarRoom::handler_server_game_start_bc(Message message) {
         tip_.show(tr("andar_bahar_joker_cards"));
     });
     Sound::playEffect("Sound/card_shuffle.mp3");
-    after(kFirstBetsDelay, [this, seatIds = roundSeatIds_] {
-        setBetOpation(seatIds);
+    after(kFirstBetsDelay, [this, betting = sittersOf(message, "seatids")] {
+        setBetOpation(betting);
         tip_.show(tr("andar_bahar_action_1"), kBetTipSeconds);
     });
 }
@@ -90,8 +89,8 @@ void AbarRoom::handler_server_second_round_bc(Message message) {
     resetStakes();
     dealCards(json::getArray(message, "hole_cards"), [] { return true; });
     if (json::getInt(message, "test_game_end") == 1) return;
-    after(kSecondBetsDelay, [this, seatIds = json::getArray(message, "seatids")] {
-        setBetOpation(seatIds);
+    after(kSecondBetsDelay, [this, betting = sittersOf(message, "seatids")] {
+        setBetOpation(betting);
         tip_.show(tr("andar_bahar_action_2"), kBetTipSeconds);
     });
 }
@@ -103,6 +102,7 @@ void AbarRoom::handler_server_game_end_bc(Message message) {
     const Json::Value& cards = json::getArray(message, "hole_cards");
     dealCards(cards, [this] { return roundState_ == ABAR_ROUND_END; });
     gameEndData_ = message;
+    endSitters_ = sittersNow();
     after(afterDeal(static_cast<int>(cards.size()), static_cast<float>(kSettleAfterLastCard)),
           [this] { delayToShowEndView(); });
 }
@@ -122,13 +122,13 @@ void AbarRoom::resetStakes() {
 }
 
 // Everyone listed bets at once, each against a clock of their own.
-void AbarRoom::setBetOpation(const Json::Value& seatIds) {
-    for (const int seatId : json::toSeats(seatIds)) {
-        const auto view = viewOfSeat(seatId);
+void AbarRoom::setBetOpation(const Roster& betting) {
+    for (const Sitter& sitter : betting) {
+        const auto view = whereIs(sitter);
         if (!view) continue;
         seat(*view).set("betting", 1);
         setOpationState(*view, tr("andar_bahar_betting"), false);
-        setOpationSeatidId(seatId);
+        setOpationSeatidId(sitter.seatId);
         if (!isOwnView(view)) continue;
         Sound::playEffect("Sound/turn.mp3");
         fx::vibrate();
@@ -213,7 +213,7 @@ void AbarRoom::handler_server_bet_succ_bc(Message message) {
             tip_.show(formatText(tr(bahar ? "andar_bahar_play_bahar" : "andar_bahar_play_andar"), name,
                                  GameModel::moneyAutoShowAll(amount)));
             stopOpationTimer(*view);
-            addOrFollowBetAction(*view, amount, *side);
+            if (const auto sitter = sitterAt(seatId)) addOrFollowBetAction(*sitter, amount, *side);
             if (isOwn) {
                 hideMyBtn();
                 gameModel().onTaskStatis(TASK_BET_CHIPS, amount);

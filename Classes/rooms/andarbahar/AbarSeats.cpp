@@ -140,8 +140,8 @@ void AbarRoom::resetDataAndView() {
     }
     tableState_ = TABLE_WAITING;
     roundState_ = ABAR_ROUND_NONE;
-    roundSeatIds_ = Json::Value();
     gameEndData_ = Json::Value();
+    endSitters_.clear();
     jokerCard_ = 0;
     for (Sprite* image : {deckImage_, jokerPile_, baharPile_, andarPile_}) image->setVisible(false);
     for (Sprite* side : {baharPile_, andarPile_}) {

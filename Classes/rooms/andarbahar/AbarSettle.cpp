@@ -56,17 +56,16 @@ void AbarRoom::delayToShowEndView() {
     const auto payWinners = [&](bool own) {
         bool paid = false;
         for (Message player : json::getArray(result, "players")) {
-            const int seatId = seatOf(player);
-            if (!viewOfSeat(seatId) || isMine(player) != own) continue;
+            const auto winner = stillSeated(endSitters_, seatOf(player));
+            if (!winner || isMine(player) != own) continue;
             const Stakes stakes(player);
-            const auto uid = json::findInt(player, "uid");
             const auto money = json::findMoney(player, "money");
             for (const auto& [side, win, bet] :
                  {std::tuple{ABAR_SIDE_BAHAR, stakes.baharWin, stakes.baharBet},
                   std::tuple{ABAR_SIDE_ANDAR, stakes.andarWin, stakes.andarBet}}) {
                 if (win < 1) continue;
-                after(delay, [=, this, side = side, win = win, bet = bet] {
-                    showWonState(seatId, uid, win, bet, money, side);
+                after(delay, [=, this, winner = *winner, side = side, win = win, bet = bet] {
+                    showWonState(winner, win, bet, money, side);
                 });
                 paid = true;
             }
@@ -80,20 +79,21 @@ void AbarRoom::delayToShowEndView() {
 
     bool lost = false;
     for (Message player : json::getArray(result, "players")) {
-        const int seatId = seatOf(player);
-        if (!viewOfSeat(seatId)) continue;
+        const auto loser = stillSeated(endSitters_, seatOf(player));
+        if (!loser) continue;
         const Stakes stakes(player);
         for (const auto& [side, win, bet] : {std::tuple{ABAR_SIDE_BAHAR, stakes.baharWin, stakes.baharBet},
                                              std::tuple{ABAR_SIDE_ANDAR, stakes.andarWin, stakes.andarBet}}) {
             if (win != 0 || bet < 1) continue;
-            after(delay, [=, this, side = side, bet = bet] { showLoseState(seatId, bet, side); });
+            after(delay,
+                  [=, this, loser = *loser, side = side, bet = bet] { showLoseState(loser, bet, side); });
             lost = true;
         }
     }
     if (lost) after(delay, [] { Sound::playEffect("Sound/chips_jiggle.mp3"); });
 
     for (Message player : json::getArray(result, "players")) {
-        if (const auto view = viewOf(player)) seat(*view).takeCounts(player);
+        if (const auto view = whereIs(endSitters_, seatOf(player))) seat(*view).takeCounts(player);
         if (isMine(player)) bookOwnRound(player);
     }
 }
@@ -116,9 +116,9 @@ void AbarRoom::bookOwnRound(Message player) {
     updatePiggy(json::findInt(player, "piggy_money"));
 }
 
-void AbarRoom::showWonState(int seatId, std::optional<int> uid, std::int64_t win, std::int64_t bet,
+void AbarRoom::showWonState(const Sitter& winner, std::int64_t win, std::int64_t bet,
                             std::optional<std::int64_t> money, int side) {
-    const auto view = viewOfSeat(seatId);
+    const auto view = whereIs(winner);
     if (!view) return;
     for (const char* name : {"Image_win_effect", "Image_effect"}) {
         Node* glow = seat(*view).part(name);
@@ -127,22 +127,26 @@ void AbarRoom::showWonState(int seatId, std::optional<int> uid, std::int64_t win
     }
     Sprite* chip = addSideChip(panelTip_, side, tipButton_->position(), win);
     Sound::playEffect("Sound/chips_jiggle.mp3");
+    // A chip whose player has gone by the time it lands goes with him.
+    const auto landed = [=, this](std::function<void(int view)> step) {
+        return act::call([=, this] {
+            if (const auto now = whereIs(winner)) return step(*now);
+            chip->removeFromParent();
+        });
+    };
     chip->run(act::sequence(
-        act::moveTo(0.8f, getSideBetPt(*view, side)), act::delay(0.3f), act::call([=, this] {
-            if (const auto now = viewOfSeat(seatId))
-                betLabel(*now, side)->child<Label>("Text_bet")->setString("");
+        act::moveTo(0.8f, following(winner, [this, side](int at) { return getSideBetPt(at, side); })),
+        act::delay(0.3f), landed([=, this](int now) {
+            betLabel(now, side)->child<Label>("Text_bet")->setString("");
             chip->child<Label>("Text_amount")
                 ->setString(GameModel::moneyAutoShowAll(saturatingAdd(win, bet)));
         }),
-        act::delay(0.5f), act::moveTo(0.8f, getMoveBetPt(*view)), act::delay(0.5f), act::call([=, this] {
-            if (const auto now = viewOfSeat(seatId); now && uid == seat(*now).uid())
-                updateSeatMoney(*now, money);
-        }),
-        act::removeSelf()));
+        act::delay(0.5f), act::moveTo(0.8f, following(winner)), act::delay(0.5f),
+        landed([=, this](int now) { updateSeatMoney(now, money); }), act::removeSelf()));
 }
 
-void AbarRoom::showLoseState(int seatId, std::int64_t bet, int side) {
-    const auto view = viewOfSeat(seatId);
+void AbarRoom::showLoseState(const Sitter& loser, std::int64_t bet, int side) {
+    const auto view = whereIs(loser);
     if (!view) return;
     seat(*view).part("Image_win_effect")->setVisible(false);
     Sprite* chip = addSideChip(panelTip_, side, getSideBetPt(*view, side), bet);

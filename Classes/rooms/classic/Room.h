@@ -48,10 +48,10 @@ private:
     // RoomCards.cpp
     engine::Sprite* faceUpCard(int view, int index) const;
     engine::Sprite* addDeckCard(float scale);
-    // The deal to the seats of a round; a delayed step, which finds their views as it goes.
-    void sendCardAmin(const std::vector<int>& seatIds);
+    // The deal to the players of a round; a delayed step, which finds them as it goes.
+    void sendCardAmin(const Roster& dealt);
     engine::Vec2 getsendCardEndPt(int view) const;
-    void setCardCallBack(int seatId, int round);
+    void setCardCallBack(const Sitter& sitter, int round);
     void hideCardback(int view);
     void sendJokerCard();
     void sendHukamCard();
@@ -69,9 +69,10 @@ private:
     void handler_server_game_start_bc(Message message);
     void handler_server_game_end_bc(Message message);
     void delayToShowEndView();
-    void showWonState(int view);
+    // Called while the winner sits.
+    void showWonState(const Sitter& winner);
     void settlePlayer(Message player);
-    void announceWinningHand(int winner);
+    void announceWinningHand(const std::string& winner);
 
     // RoomButtons.cpp
     void initBetButtons();
@@ -147,4 +148,5 @@ private:
     std::int64_t totalBet_ = 0;
     HoleCards holeCards_;
     Json::Value gameEndData_;
+    Roster endSitters_;  // who sat where when the round ended
 };

@@ -38,18 +38,20 @@ Sprite* Room::addDeckCard(float scale) {
     return card;
 }
 
-// Each card flies to where its seat is drawn when it leaves, and lands in the seat's hand wherever that is
-// drawn by then.
-void Room::sendCardAmin(const std::vector<int>& seatIds) {
+// Each card flies toward the seat of its player wherever that is drawn as it flies, and lands in his hand
+// if he still sits there.
+void Room::sendCardAmin(const Roster& dealt) {
     float delay = kFirstCardLeaves;
     for (int round = 0; round < kHandSize; ++round) {
-        for (const int seatId : seatIds) {
-            const auto view = viewOfSeat(seatId);
+        for (const Sitter& sitter : dealt) {
+            const auto view = whereIs(sitter);
             if (!view) continue;
-            const Action flight = act::spawn(act::moveTo(kCardFlightTime, getsendCardEndPt(*view)),
-                                             act::scaleTo(kCardFlightTime, view == kOwnView ? 1 : 0.42f));
+            const Action flight =
+                act::spawn(act::moveTo(kCardFlightTime,
+                                       following(sitter, [this](int to) { return getsendCardEndPt(to); })),
+                           act::scaleTo(kCardFlightTime, view == kOwnView ? 1 : 0.42f));
             addDeckCard(0.3f)->run(act::sequence(act::delay(delay), flight,
-                                                 act::call([=, this] { setCardCallBack(seatId, round); }),
+                                                 act::call([=, this] { setCardCallBack(sitter, round); }),
                                                  act::removeSelf()));
             delay += kCardInterval;
         }
@@ -61,8 +63,8 @@ Vec2 Room::getsendCardEndPt(int view) const {
     return getMoveBetPt(view) + (view == kOwnView ? Vec2{0, -100} : Vec2{view <= 2 ? 160.0f : -160.0f, 0});
 }
 
-void Room::setCardCallBack(int seatId, int round) {
-    const auto view = viewOfSeat(seatId);
+void Room::setCardCallBack(const Sitter& sitter, int round) {
+    const auto view = whereIs(sitter);
     if (!view) return;
     seat(*view).part("Node_card")->setVisible(true);
     seat(*view).card("Node_card", round)->setVisible(true);

@@ -60,7 +60,7 @@ void Room::handler_server_game_start_bc(Message message) {
             updatePlayerMoney(view, saturatingSub(*money, curBet_));
         hideCardback(view);
     }
-    after(kDealDelay, [this, seatIds = seatsOf(message, "seatids")] { sendCardAmin(seatIds); });
+    after(kDealDelay, [this, dealt = sittersOf(message, "seatids")] { sendCardAmin(dealt); });
     Sound::playEffect("Sound/card_shuffle.mp3");
 }
 
@@ -70,19 +70,22 @@ void Room::handler_server_game_end_bc(Message message) {
     hideAllOpationTimer();
     seeButton_->setVisible(false);
     gameEndData_ = message;
+    endSitters_ = sittersNow();
     after(kEndViewDelay, [this] { delayToShowEndView(); });
 }
 
 void Room::delayToShowEndView() {
     if (tableState_ != TABLE_ENDED || gameEndData_.empty()) return;
-    const auto winner = viewOf(gameEndData_);
+    // A winner who has left since is still named, but a newcomer at his seat wins nothing.
+    const auto winning = keptAt(endSitters_, seatOf(gameEndData_));
+    const auto winner = whereIs(endSitters_, seatOf(gameEndData_));
     json::update(totalBet_, gameEndData_, "total_bet");
     const std::int64_t pot = totalBet_;
-    if (winner) {
-        showWonState(*winner);
+    if (winning && winner) {
+        showWonState(*winning);
         applyBalance(*winner, gameEndData_);
-        announceWinningHand(*winner);
     }
+    if (winning) announceWinningHand(winning->name);
     for (Message player : json::getArray(gameEndData_, "players")) settlePlayer(player);
     if (!isOwnView(winner)) return;
 
@@ -94,38 +97,42 @@ void Room::delayToShowEndView() {
     fx::vibrate();
 }
 
-void Room::showWonState(int view) {
-    Node* glow = seat(view).part("Image_win_effect");
+void Room::showWonState(const Sitter& winner) {
+    Node* glow = seat(*whereIs(winner)).part("Image_win_effect");
     fx::spin(glow, 1.5f);
     glow->run(act::sequence(act::delay(3), act::hide()));
 
     Sprite* pot = fx::addBetChip(panelTip_, panelTip_->child("Image_other_money_bg")->position(), totalBet_);
-    pot->run(act::sequence(act::moveTo(1.2f, getMoveBetPt(view)), act::delay(1.25f), act::removeSelf()));
+    pot->run(act::sequence(act::moveTo(1.2f, following(winner)), act::delay(1.25f), act::removeSelf()));
     setBetTotal(-1);
     Sound::playEffect("Sound/chips_jiggle.mp3");
 }
 
-// A player who packed has had the experience already.
+// A player who packed has had the experience already. Without a status the round is neither won nor
+// lost: the player takes only the new total.
 void Room::settlePlayer(Message player) {
-    const int status = json::getInt(player, "status");
+    const auto status = json::findInt(player, "status");
     if (isMine(player) && status != STATUS_PACKED && !ownPacked_) {
-        showExpAdd(status == STATUS_WON ? winExp_ : loseExp_, json::findInt(player, "exp"));
-        if (status == STATUS_WON) updatePiggy(json::findInt(player, "piggy_money"));
+        if (!status) {
+            if (const auto exp = json::findInt(player, "exp")) takeExp(*exp);
+        } else {
+            showExpAdd(status == STATUS_WON ? winExp_ : loseExp_, json::findInt(player, "exp"));
+            if (status == STATUS_WON) updatePiggy(json::findInt(player, "piggy_money"));
+        }
     }
-    const auto view = viewOf(player);
+    const auto view = whereIs(endSitters_, seatOf(player));
     if (!view) return;
     seat(*view).takeCounts(player);
     if (isOwnView(view)) takeOwnCounts(player);
 }
 
 // Only a round that ended in a show names the hand.
-void Room::announceWinningHand(int winner) {
+void Room::announceWinningHand(const std::string& winner) {
     std::optional<int> loserType;
     for (Message player : json::getArray(gameEndData_, "players")) {
         if (json::getInt(player, "status") == STATUS_LOST_SHOW) loserType = json::getInt(player, "card_type");
     }
     if (!loserType) return;
     const int type = json::getInt(gameEndData_, "card_type");
-    tip_.show(formatText(tr("game_win_hand_message"), seat(winner).name(),
-                         tr(handTextKey(type, loserType == type))));
+    tip_.show(formatText(tr("game_win_hand_message"), winner, tr(handTextKey(type, loserType == type))));
 }

@@ -88,6 +88,7 @@ void Room::resetDataAndView() {
     tableState_ = TABLE_WAITING;
     holeCards_.clear();
     gameEndData_ = {};
+    endSitters_.clear();
     for (int view = 0; view < kSeatCount; ++view) {
         for (const char* key : {"see", "betting", "status"}) seat(view).set(key, 0);
         hideOther(view);

@@ -59,7 +59,7 @@ void playGiftAnimation(Node* parent, const GiftFlight& flight, const std::functi
     Node* node = parent->addChild(loadLayout(layout));
     node->setAnchor({0.5f, 0.5f});
     node->setScale(flight.scale);
-    node->setPosition(flight.to);
+    node->setPosition(flight.to());
     const Action animation = act::sequence(loadTimeline(layout), act::call(onGiftArrived));
     if (flight.gift == kGiftThatFloatsAway) {
         node->run(animation);
@@ -134,7 +134,8 @@ std::string giftPicture(int gift) {
 
 void flyGift(Node* parent, GiftFlight flight, std::function<void()> onGiftArrived) {
     if (flight.gift < 0 || flight.gift > kLastGift || !findTexture(giftPicture(flight.gift))) return;
-    if (flight.gift == kGiftBesideSeat) flight.to.x -= 100;
+    if (flight.gift == kGiftBesideSeat)
+        flight.to = [to = std::move(flight.to)] { return to() - Vec2{100, 0}; };
 
     auto* picture = parent->addChild(make<Sprite>(giftPicture(flight.gift)), kGiftZ);
     picture->setPosition(flight.from);

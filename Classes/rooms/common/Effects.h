@@ -37,7 +37,8 @@ void flyTip(engine::Node* parent, engine::Vec2 from, engine::Vec2 to, int amount
 struct GiftFlight {
     int gift = 0;
     engine::Vec2 from;
-    engine::Vec2 to;
+    // Asked at each step, since the one it is for may be drawn elsewhere by the time it lands.
+    std::function<engine::Vec2()> to;
     float scale = 1;
 };
 void flyGift(engine::Node* parent, GiftFlight flight, std::function<void()> onGiftArrived);

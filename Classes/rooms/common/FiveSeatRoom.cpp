@@ -48,20 +48,21 @@ std::optional<int> FiveSeatRoom::viewOf(Message message, std::string_view key) c
     return viewOfSeat(seatOf(message, key));
 }
 
-std::vector<int> FiveSeatRoom::seatsOf(Message message, std::string_view key) const {
-    std::vector<int> seatIds;
+RoomBase::Roster FiveSeatRoom::sittersOf(Message message, std::string_view key) const {
+    Roster roster;
     for (const int seatId : json::getSeats(message, key)) {
-        if (viewOfSeat(seatId) && std::ranges::find(seatIds, seatId) == seatIds.end())
-            seatIds.push_back(seatId);
+        const auto sitter = sitterAt(seatId);
+        if (sitter && std::ranges::find(roster, seatId, &Sitter::seatId) == roster.end())
+            roster.push_back(*sitter);
     }
-    return seatIds;
+    return roster;
 }
 
-std::vector<int> FiveSeatRoom::viewsOf(Message message, std::string_view key, bool keepRepeats) const {
+std::vector<int> FiveSeatRoom::viewsOf(Message message, std::string_view key) const {
     std::vector<int> views;
     for (const int seatId : json::getSeats(message, key)) {
         const auto view = viewOfSeat(seatId);
-        if (view && (keepRepeats || std::ranges::find(views, *view) == views.end())) views.push_back(*view);
+        if (view && std::ranges::find(views, *view) == views.end()) views.push_back(*view);
     }
     return views;
 }
@@ -217,8 +218,10 @@ Vec2 FiveSeatRoom::getBigFacePos(std::optional<int> seatId) const {
 void FiveSeatRoom::handler_server_gifts_bc(Message message) {
     const Vec2 from = getBigFacePos(json::findSeat(message, "seatid"));
     // A seat named twice gets two gifts.
-    for (const int target : viewsOf(message, "target_seatid", /*keepRepeats=*/true))
-        showBigFaceNew(from, target, json::getInt(message, "gift_id"));
+    for (const int target : json::getSeats(message, "target_seatid")) {
+        if (const auto sitter = sitterAt(target))
+            showBigFaceNew(from, *sitter, json::getInt(message, "gift_id"));
+    }
     if (const auto giver = viewOf(message)) applyBalance(*giver, message);
 }
 

@@ -20,14 +20,14 @@ protected:
     bool isOwnView(std::optional<int> view) const { return view == kOwnView && isSeated(); }
 
     // Nothing for a seat outside the table.
-    std::optional<int> viewOfSeat(int seatId) const;
+    std::optional<int> viewOfSeat(int seatId) const override;
     // Nothing, too, when the message names no seat.
     std::optional<int> viewOf(Message message, std::string_view key = "seatid") const;
-    // The views of an array of seats, in its order; each once unless repeats are kept.
-    std::vector<int> viewsOf(Message message, std::string_view key, bool keepRepeats = false) const;
-    // The seats of the table that an array names, in its order, each once: for a step that waits, and
-    // finds their views when it runs.
-    std::vector<int> seatsOf(Message message, std::string_view key) const;
+    // The views of an array of seats, in its order, each once.
+    std::vector<int> viewsOf(Message message, std::string_view key) const;
+    // The players at the seats of the table that an array names, in its order, each once: for a step that
+    // waits, and finds them when it runs.
+    Roster sittersOf(Message message, std::string_view key) const;
     // For what is only drawn at a seat; a room may find a place for seats that have no view.
     virtual std::optional<int> SwitchViewChairID(int seatId) const { return viewOfSeat(seatId); }
     engine::Vec2 getMoveBetPt(int view) const { return seat(view).position(); }

@@ -194,3 +194,54 @@ bool RoomBase::isMine(Message player) const {
 int RoomBase::seatOf(Message message, std::string_view key) {
     return json::findSeat(message, key).value_or(json::kNoSeat);
 }
+
+std::optional<RoomBase::Sitter> RoomBase::sitterAt(int seatId) const {
+    const auto view = viewOfSeat(seatId);
+    if (!view) return std::nullopt;
+    const Seat& there = seat(*view);
+    return Sitter{seatId, there.isEmpty() ? std::nullopt : there.uid(), there.name()};
+}
+
+RoomBase::Roster RoomBase::sittersNow() const {
+    Roster roster;
+    for (int seatId = 0; seatId < static_cast<int>(seats_.size()); ++seatId) {
+        if (const auto sitter = sitterAt(seatId)) roster.push_back(*sitter);
+    }
+    return roster;
+}
+
+std::optional<int> RoomBase::whereIs(const Sitter& sitter) const {
+    const auto view = viewOfSeat(sitter.seatId);
+    if (!view || seat(*view).isEmpty()) return std::nullopt;
+    if (sitter.uid && seat(*view).uid() != sitter.uid) return std::nullopt;
+    return view;
+}
+
+std::optional<RoomBase::Sitter> RoomBase::keptAt(const Roster& roster, int seatId) {
+    const auto kept = std::ranges::find(roster, seatId, &Sitter::seatId);
+    if (kept == roster.end()) return std::nullopt;
+    return *kept;
+}
+
+std::optional<RoomBase::Sitter> RoomBase::stillSeated(const Roster& roster, int seatId) const {
+    const auto kept = keptAt(roster, seatId);
+    return kept && whereIs(*kept) ? kept : std::nullopt;
+}
+
+std::optional<int> RoomBase::whereIs(const Roster& roster, int seatId) const {
+    const auto kept = keptAt(roster, seatId);
+    return kept ? whereIs(*kept) : std::nullopt;
+}
+
+std::function<Vec2()> RoomBase::following(const Sitter& sitter, std::function<Vec2(int view)> place) const {
+    const auto view = whereIs(sitter);
+    const Vec2 start = view ? place(*view) : Vec2{};
+    return [this, sitter, place = std::move(place), last = start]() mutable {
+        if (const auto now = whereIs(sitter)) last = place(*now);
+        return last;
+    };
+}
+
+std::function<Vec2()> RoomBase::following(const Sitter& sitter) const {
+    return following(sitter, [this](int view) { return seat(view).position(); });
+}

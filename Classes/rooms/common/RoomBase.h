@@ -92,6 +92,38 @@ protected:
     // A seat, side or area number of a message as json::findSeat reads it; json::kNoSeat where the
     // message names none.
     static int seatOf(Message message, std::string_view key = "seatid");
+    // The view where a seat of the table is drawn; nothing for a seat outside it.
+    virtual std::optional<int> viewOfSeat(int seatId) const = 0;
+
+    // A player at his seat, as a step that waits keeps him. A message tells of seats, but what it tells is
+    // for the players who sat there when it came: when the step runs, it does a seat's part only while
+    // the same player still sits there, at the view where the table draws that seat by then, and what
+    // flies to him lands there. A seat where the client knew nobody (an empty one, or a player whose uid
+    // cannot be read) keeps nobody known, and the step does its part for whoever sits there when it runs.
+    struct Sitter {
+        int seatId = json::kNoSeat;
+        std::optional<int> uid;
+        std::string name;  // cut to a seat's width, for what names him after he has gone
+    };
+    using Roster = std::vector<Sitter>;
+    // Who sits at a seat now; nothing for a seat outside the table.
+    std::optional<Sitter> sitterAt(int seatId) const;
+    // Every seat of the table, for a step that waits on a message about the whole table.
+    Roster sittersNow() const;
+    // Where a kept player is drawn now; nothing once he has left his seat.
+    std::optional<int> whereIs(const Sitter& sitter) const;
+    // The player whom the roster keeps for a seat, whether or not he still sits there.
+    static std::optional<Sitter> keptAt(const Roster& roster, int seatId);
+    // The same, while he still sits there.
+    std::optional<Sitter> stillSeated(const Roster& roster, int seatId) const;
+    // Where he is drawn now.
+    std::optional<int> whereIs(const Roster& roster, int seatId) const;
+    // The point of a flight toward a kept player, who sits when it leaves: where `place` puts his view at
+    // each step, and once he has gone, where it put it last.
+    std::function<engine::Vec2()> following(const Sitter& sitter,
+                                            std::function<engine::Vec2(int view)> place) const;
+    // The same toward his seat.
+    std::function<engine::Vec2()> following(const Sitter& sitter) const;
     Seat& seat(int view) { return seats_[view]; }
     const Seat& seat(int view) const { return seats_[view]; }
     std::deque<Seat>& seats() { return seats_; }
@@ -111,7 +143,8 @@ protected:
 
     // Called only while somebody sits there.
     virtual void sendGiftReq(int view, int giftId, bool toAll) = 0;
-    void showBigFaceNew(engine::Vec2 from, int toView, int giftId);
+    // The gift flies to the player where he is drawn, and shows at his seat if he is still there.
+    void showBigFaceNew(engine::Vec2 from, const Sitter& to, int giftId);
 
     virtual void onTipClick() { send(CLIENT_TIP_REQ); }
     // The dealer's answer to a tip broadcast.

@@ -58,14 +58,15 @@ void RoomBase::onPlayerNodeChick(int view) {
     }
     UserInfo* card = UserInfo::startUser(false, false);
     card->setOtherCallBackFunction([](int code, Message player) { changeFriendship(code, player); });
-    card->setOtherInfo(tapped.record(), gameModel().isFriend(tapped.uid()));
+    const auto uid = tapped.uid();
+    card->setOtherInfo(tapped.record(), uid && gameModel().isFriend(*uid));
 }
 
 void RoomBase::onPlayerNullChick(int view) {
     debugLog("onPlayerNodeChick:{} {}", view, "Image_null");
     Json::Value seated = json::array();
     for (const Seat& each : seats_) {
-        if (!each.isEmpty()) seated.append(each.uid());
+        if (const auto uid = each.uid(); uid && !each.isEmpty()) seated.append(*uid);
     }
     FriendInviteLayer::startInviteFriend()->setData(json::object({
         {"invite_uid", gameModel().uid},
@@ -101,9 +102,11 @@ void RoomBase::onGiftBtnCallBack(int view, int giftId, bool toAll) {
     if (!seat(view).isEmpty()) sendGiftReq(view, giftId, toAll);
 }
 
-void RoomBase::showBigFaceNew(Vec2 from, int toView, int giftId) {
-    fx::flyGift(panelTip_, {giftId, from, seat(toView).position(), look_.giftScale},
-                [this, toView, giftId] { seat(toView).showGift(giftId); });
+void RoomBase::showBigFaceNew(Vec2 from, const Sitter& to, int giftId) {
+    if (!whereIs(to)) return;
+    fx::flyGift(panelTip_, {giftId, from, following(to), look_.giftScale}, [this, to, giftId] {
+        if (const auto view = whereIs(to)) seat(*view).showGift(giftId);
+    });
 }
 
 void RoomBase::thankForTip(Message tip) {

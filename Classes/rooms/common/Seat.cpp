@@ -62,7 +62,11 @@ void Seat::showPlayer(std::string_view vipFrames) {
     part("Button_gift")->setVisible(true);
     part("Image_gift")->setVisible(false);
     part<Label>("Text_name")->setString(name());
-    GameModel::loadHeadImage(part<Sprite>("Image_head"), avatar(), uid(), 0);
+    // A picture of his own is found by his uid; without one he wears the built-in head.
+    const auto id = uid();
+    GameModel::loadHeadImage(part<Sprite>("Image_head"),
+                             id || avatar() < kOwnPictureAvatar ? avatar() : kDefaultAvatar, id.value_or(0),
+                             0);
 
     const int card = get("vip_card");
     auto* vipFrame = part<Sprite>("Image_viphead");

@@ -27,7 +27,8 @@ public:
     // The boards played and won that a message counts; one that it leaves out stays.
     void takeCounts(const Json::Value& message);
 
-    int uid() const { return get("uid"); }
+    // Nothing for a player whose uid cannot be read: he sits here, but he is nobody the client knows.
+    std::optional<int> uid() const { return json::findInt(record_, "uid"); }
     bool isEmpty() const { return uid() == -1; }
     bool isBetting() const { return get("betting") == 1; }
     // Cut to the width of a seat.

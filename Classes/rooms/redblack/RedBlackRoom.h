@@ -47,6 +47,7 @@ private:
     // RedBlackSeats.cpp
     // Nothing for a side outside the table.
     static std::optional<int> sideOf(int side);
+    std::optional<int> viewOfSeat(int side) const override { return sideOf(side); }
     static std::optional<int> areaOf(int area);
     void showPlayer(int side);
     void hidePalyer(int side);

@@ -105,7 +105,8 @@ Vec2 RedBlackRoom::getBigFacePos(int side, int uid) const {
 void RedBlackRoom::handler_server_gifts_bc(Message message) {
     const Vec2 from = getBigFacePos(seatOf(message, "side_id"), json::getInt(message, "uid"));
     for (const int target : json::getSeats(message, "target_seatid")) {
-        if (sideOf(target)) showBigFaceNew(from, target, json::getInt(message, "gift_id"));
+        if (const auto sitter = sitterAt(target))
+            showBigFaceNew(from, *sitter, json::getInt(message, "gift_id"));
     }
     updatePlayerMoney(message);
 }

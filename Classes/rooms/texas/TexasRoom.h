@@ -81,10 +81,10 @@ private:
     void handler_server_game_end_bc(Message message);
     engine::Sprite* communityCard(int index) const;
     engine::Sprite* addDeckCard(engine::Node* parent);
-    // The deal to the seats of a hand; a delayed step, which finds their views as it goes.
-    void sendCardAmin(const std::vector<int>& seatIds);
+    // The deal to the players of a hand; a delayed step, which finds them as it goes.
+    void sendCardAmin(const Roster& dealt);
     engine::Vec2 getsendCardEndPt(int view) const;
-    void setCardCallBack(int seatId, int pass);
+    void setCardCallBack(const Sitter& sitter, int pass);
     void showMyseeCards(Message holes);
     // Turns the own cards up again from the cards held, after the seat was drawn anew.
     void restoreOwnFaces();
@@ -101,7 +101,8 @@ private:
     void showBestFiveCards(int view, Message bestFive);
     void showloseCardsBg(int view);
     void hideCardSide();
-    void showWonState(int view, std::int64_t amount);
+    // Called while the winner sits.
+    void showWonState(const Sitter& winner, std::int64_t amount);
 
     engine::Node* const communityNode_;
     engine::Node* const raiseNode_;
@@ -139,5 +140,6 @@ private:
     std::vector<int> roundSeatIds_;
     Json::Value communityCards_ = Json::arrayValue;
     Json::Value gameEndData_;
+    Roster endSitters_;  // who sat where when the hand ended
     TexasHoleCards holeCards_;
 };

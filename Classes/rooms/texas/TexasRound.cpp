@@ -81,6 +81,7 @@ void TexasRoom::resetDataAndView() {
     tableState_ = TABLE_WAITING;
     roundState_ = 0;
     gameEndData_ = Json::Value();
+    endSitters_.clear();
     holeCards_.clear();
     bettingCount_ = 0;
     ownFold_ = false;
@@ -143,7 +144,7 @@ void TexasRoom::handler_server_game_start_bc(Message message) {
         updatePlayerMoney(*view, money, stake);
         addOrFollowBetAction(*view, blind);
     }
-    after(kDealDelay, [this, seatIds = seatsOf(message, "seatids")] { sendCardAmin(seatIds); });
+    after(kDealDelay, [this, dealt = sittersOf(message, "seatids")] { sendCardAmin(dealt); });
     Sound::playEffect("Sound/card_shuffle.mp3");
 }
 
@@ -154,19 +155,21 @@ Sprite* TexasRoom::addDeckCard(Node* parent) {
     return card;
 }
 
-// Each card flies to where its seat is drawn when it leaves, and lands in the seat's hand wherever that is
-// drawn by then.
-void TexasRoom::sendCardAmin(const std::vector<int>& seatIds) {
+// Each card flies toward the seat of its player wherever that is drawn as it flies, and lands in his hand
+// if he still sits there.
+void TexasRoom::sendCardAmin(const Roster& dealt) {
     float delay = kFirstCardDelay;
     for (int pass = 0; pass < kHoleCards; ++pass) {
-        for (const int seatId : seatIds) {
-            const auto view = viewOfSeat(seatId);
+        for (const Sitter& sitter : dealt) {
+            const auto view = whereIs(sitter);
             if (!view) continue;
             delay += kCardInterval;
-            const Action flight = act::spawn(act::moveTo(kCardFlightTime, getsendCardEndPt(*view)),
-                                             act::scaleTo(kCardFlightTime, view == kOwnView ? 0.85f : 0.42f));
+            const Action flight =
+                act::spawn(act::moveTo(kCardFlightTime,
+                                       following(sitter, [this](int to) { return getsendCardEndPt(to); })),
+                           act::scaleTo(kCardFlightTime, view == kOwnView ? 0.85f : 0.42f));
             addDeckCard(panelTip_)->run(act::sequence(act::delay(delay), flight,
-                                                      act::call([=, this] { setCardCallBack(seatId, pass); }),
+                                                      act::call([=, this] { setCardCallBack(sitter, pass); }),
                                                       act::removeSelf()));
         }
     }
@@ -178,8 +181,8 @@ Vec2 TexasRoom::getsendCardEndPt(int view) const {
 }
 
 // A spectator sees the cards of the player at view 0 where his own would lie.
-void TexasRoom::setCardCallBack(int seatId, int pass) {
-    const auto view = viewOfSeat(seatId);
+void TexasRoom::setCardCallBack(const Sitter& sitter, int pass) {
+    const auto view = whereIs(sitter);
     if (!view) return;
     Sound::playEffect("Sound/card_deal.mp3");
     Node* hand = seat(*view).part("Node_card");
@@ -280,6 +283,7 @@ void TexasRoom::handler_server_game_end_bc(Message message) {
     hideAllOpationTimer();
     json::update(totalBet_, message, "total_bet");
     gameEndData_ = message;
+    endSitters_ = sittersNow();
     after(kEndViewDelay, [this] { delayToShowEndView(); });
     tip_.show(tr("poker_showdown"));
 }
@@ -303,8 +307,9 @@ void TexasRoom::delayToShowPot(int potIndex) {
     const Json::Value& pot = json::at(json::getArray(gameEndData_, "pots"), potIndex);
     debugLog("game end potinfoSize {} potid:{}.", json::elements(pot).size(), potIndex);
     for (Message entry : json::elements(pot)) {
-        const auto view = viewOf(entry);
-        if (!view) continue;
+        const auto sitter = stillSeated(endSitters_, seatOf(entry));
+        if (!sitter) continue;
+        const auto view = whereIs(*sitter);
         const bool inHand = json::getInt(entry, "betting") == 1;
         if (inHand && !allFolded)
             showPlayerCards(*view, json::get(entry, "holes"), json::getInt(entry, "card_type"),
@@ -318,7 +323,7 @@ void TexasRoom::delayToShowPot(int potIndex) {
                 showBestFiveCards(*view, json::get(entry, "best_five_cards"));
             }
             const std::int64_t bonus = json::getMoney(entry, "pot_bonus");
-            showWonState(*view, bonus);
+            showWonState(*sitter, bonus);
             if (isOwnView(view)) {
                 Sound::playEffect("Sound/winner.mp3");
                 gameModel().onTaskStatis(TASK_WIN_CHIPS, bonus);
@@ -409,9 +414,9 @@ void TexasRoom::hideCardSide() {
     }
 }
 
-void TexasRoom::showWonState(int view, std::int64_t amount) {
+void TexasRoom::showWonState(const Sitter& winner, std::int64_t amount) {
     for (const char* effect : {"Image_win_effect", "Image_effect"}) {
-        Node* node = seat(view).part(effect);
+        Node* node = seat(*whereIs(winner)).part(effect);
         fx::spin(node, 1.5f);
         node->after(3.0f, [node] { fx::stopSpinning(node); });
     }
@@ -420,14 +425,14 @@ void TexasRoom::showWonState(int view, std::int64_t amount) {
     totalBet_ = saturatingSub(totalBet_, amount);
     setBetTotal(totalBet_);
     Sound::playEffect("Sound/chips_jiggle.mp3");
-    chip->run(act::sequence(act::moveTo(1.2f, getMoveBetPt(view)), act::delay(1.25f), act::removeSelf()));
+    chip->run(act::sequence(act::moveTo(1.2f, following(winner)), act::delay(1.25f), act::removeSelf()));
 }
 
 void TexasRoom::delayToShowInfo() {
     if (!hasEnded()) return;
     auto& model = gameModel();
     for (Message player : json::getArray(gameEndData_, "players")) {
-        const auto view = viewOf(player);
+        const auto view = whereIs(endSitters_, seatOf(player));
         if (!view) continue;
         updatePlayerMoney(*view, json::findMoney(player, "money"), json::findMoney(player, "stake"));
         seat(*view).takeCounts(player);

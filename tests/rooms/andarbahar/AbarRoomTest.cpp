@@ -372,6 +372,47 @@ TEST_F(AbarRoomTest, TheSettlementPaysEachSeatWhereTheTableDrawsItWhenItsTurnCom
     EXPECT_FALSE(stage.isShown("FileNode_2/Image_win_effect"));
 }
 
+// A betting round opens a while after it is announced, for the players who sat there then: one who takes
+// the seat of a player of the round meanwhile is offered nothing.
+TEST_F(AbarRoomTest, ABettingRoundOpensOnlyForThePlayersItWasAnnouncedFor) {
+    push(tableInfo(-1, list({player(kOther, 2), player(21, 3)})));
+    push(json::object({{"cmd", 4009}, {"joker_card", 0x1d}, {"seatids", list({2, 3})}}), 1);
+    push(json::object({{"cmd", 4082}, {"uid", kOther}, {"seatid", 2}}));
+    push(json::object({{"cmd", 4080}, {"seatid", 2}, {"players", list({player(kMe, 2), player(21, 3)})}}), 2);
+    EXPECT_EQ(stage.text("FileNode_0/Text_name"), "Player7");
+    EXPECT_FALSE(stage.isShown("Button_bahar"));
+    EXPECT_FALSE(stage.isShown("FileNode_0/Image_frame/Image_opt_bg"));
+    EXPECT_FALSE(stage.isShown("FileNode_0/Image_frame/Node_ProgressTimer"));
+    EXPECT_EQ(stage.text("FileNode_1/Image_frame/Image_opt_bg/Text_1"), "Betting") << "Player21 still bets";
+}
+
+// A payout in the air when the table turns flies on to the winner where he is drawn, and lands there.
+TEST_F(AbarRoomTest, APayoutLandsWhereItsWinnerIsDrawnWhenItArrives) {
+    const Json::Value bet = json::object({{"bahar_bet", 100}});
+    push(tableInfo(-1, list({player(kOther, 2, bet)}), json::object({{"state", 1}})));
+    std::optional<engine::Vec2> landed;
+    stage.afterEachFrame([&] {
+        for (engine::Node* chip : stage.find("Panel_tip")->children()) {
+            const auto* amount = chip->findChild<engine::Label>("Text_amount");
+            if (amount && amount->string() == GameModel::moneyAutoShowAll(190)) landed = chip->position();
+        }
+    });
+    push(json::object(
+             {{"cmd", 4014},
+              {"hole_cards", list({0x0d})},
+              {"card_type", 1},
+              {"players",
+               list({player(kOther, 2,
+                            json::object({{"bahar_bet", 100}, {"bahar_win_bet", 90}, {"money", 5190}}))})}}),
+         2.2f);
+    push(json::object(
+             {{"cmd", 4080}, {"seatid", 4}, {"players", list({player(kMe, 4), player(kOther, 2, bet)})}}),
+         3);
+    EXPECT_EQ(stage.text("FileNode_3/Text_name"), "Player20");
+    ASSERT_TRUE(landed);
+    EXPECT_EQ(*landed, stage.find("FileNode_3")->position());
+}
+
 // The round's gain shows even when the result leaves the total out; the player then keeps his experience.
 TEST_F(AbarRoomTest, ASettlementWithoutTheTotalStillShowsTheGain) {
     push(tableInfo(0, list({player(kMe, 0)}), json::object({{"state", 1}})));

@@ -247,6 +247,32 @@ TEST_F(ClassicRoomTest, ASeatOrBalanceThatIsNoNumberChangesNothing) {
     }
 }
 
+// An own result whose status cannot be read is neither a win nor a loss: no note and no piggy, only the
+// new total.
+TEST_F(ClassicRoomTest, AnOwnResultWithoutAStatusNamesNoOutcome) {
+    enter();
+    model.exp = 500;
+    model.piggyMoney = 40;
+    model.piggyOpen = 1;
+    for (const auto& bent : kNoNumbers) {
+        SCOPED_TRACE(describe(bent));
+        sitDown(json::array({player(kMySeat, kMe, "Me"), player(3, kAnn, "Ann")}),
+                json::object({{"win_exp", 10}, {"lose_exp", 2}}));
+        startRound();
+        const Json::Value own =
+            with(json::object({{"uid", kMe}, {"seatid", kMySeat}, {"exp", 510}, {"piggy_money", 90}}),
+                 "status", bent);
+        push(message(kGameEnd, json::object({{"seatid", 3}, {"players", json::array({own})}})));
+        stage.wait(2.5f);
+        EXPECT_FALSE(stage.showsText("EXP"));
+        EXPECT_FALSE(stage.showsText("Gullak"));
+        EXPECT_EQ(model.piggyMoney, 40);
+        EXPECT_EQ(model.exp, 510);
+        model.exp = 500;
+        stage.wait(3);
+    }
+}
+
 // The round's gain shows even when the own record at the pack, or the end, leaves the total out; the
 // player then keeps his experience.
 TEST_F(ClassicRoomTest, APackOrAnEndWithoutTheTotalStillShowsTheGain) {
@@ -550,6 +576,32 @@ TEST_F(ClassicRoomTest, AWinnerWhoLeavesBeforeTheEndViewIsStillNamed) {
     EXPECT_TRUE(stage.isShown("FileNode_1/Image_null"));
     stage.wait(2);
     EXPECT_TRUE(stage.showsText(formatText(tr("game_win_hand_message"), "Ann", tr("pair"))));
+}
+
+// The end view is for the winner who sat there when the round ended: a newcomer at his seat is neither
+// named nor paid.
+TEST_F(ClassicRoomTest, ANewcomerAtTheWinnersSeatBeforeTheEndViewWinsNothing) {
+    enter();
+    sitDownWithAnnAndBob();
+    startRound();
+    push({message(kGameEnd,
+                  json::object(
+                      {{"seatid", 3},
+                       {"card_type", HAND_PAIR},
+                       {"total_bet", 300},
+                       {"money", 10200},
+                       {"players", json::array({json::object({{"uid", kAnn}, {"seatid", 3}, {"status", 0}}),
+                                                json::object({{"uid", kMe},
+                                                              {"seatid", kMySeat},
+                                                              {"status", 2},
+                                                              {"card_type", HAND_HIGH_CARD}})})}})),
+          message(kPlayerLeaves, json::object({{"uid", kAnn}, {"seatid", 3}})),
+          message(kPlayerJoins, player(3, 23, "Cleo", 7777))});
+    EXPECT_EQ(nameAt(1), "Cleo");
+    stage.wait(2);
+    EXPECT_TRUE(stage.showsText(formatText(tr("game_win_hand_message"), "Ann", tr("pair"))));
+    EXPECT_FALSE(stage.isShown("FileNode_1/Image_frame/Image_win_effect"));
+    EXPECT_EQ(stage.text("FileNode_1/Image_frame/Image_betbg/Text_money"), GameModel::moneyAutoShowAll(7777));
 }
 
 TEST_F(ClassicRoomTest, TheOwnFrameHasTheOwnHeadBeforeTheTableState) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "Utils/Utils.h"
 #include "app/GameModel.h"
 #include "net/CCTcpClient.h"
 #include "rooms/common/SeatedPopups.h"
@@ -222,6 +223,35 @@ TEST_F(SeatedRoomTest, ATapOnAFreeSeatAsksForItsServerSeat) {
     stage.wait(0.2f);
     ASSERT_EQ(server.received(1027).size(), 1u);
     EXPECT_EQ(json::getInt(server.last(1027), "seatid"), 2);
+}
+
+// A player whose record carries no uid sits there, but he is nobody the client knows: he wears the
+// built-in head rather than the picture of a player 0.
+TEST_F(SeatedRoomTest, APlayerWithoutAUidWearsTheBuiltInHead) {
+    for (const auto& bent : kNoNumbers) {
+        SCOPED_TRACE(describe(bent));
+        Json::Value unknown = with(player(20, 1), "uid", bent);
+        unknown["avatar"] = "101";
+        push(sit(-1, {unknown}));
+        EXPECT_EQ(stage.text("FileNode_1/Image_frame/Text_name"), "Player20");
+        EXPECT_EQ(stage.find<engine::Sprite>("FileNode_1/Image_frame/Image_head")->picture(),
+                  Utils::getAvatarUri(kDefaultAvatar));
+        EXPECT_TRUE(stage.find("FileNode_1/Image_frame/Image_head")->children().empty()) << "no download";
+    }
+}
+
+// A gift in the air when the table turns flies on to the player it was for, and shows at his seat.
+TEST_F(SeatedRoomTest, AGiftLandsOnItsPlayerWhereverTheTableDrawsHimByThen) {
+    push(sit(-1, {player(20, 0), player(21, 1), player(22, 2)}));
+    server.push(
+        json::object({{"cmd", 4021}, {"seatid", 0}, {"gift_id", 1}, {"target_seatid", json::array({1})}}));
+    stage.wait(0.6f);
+    push(sit(4, {player(kMe, 4), player(20, 0), player(21, 1), player(22, 2)}));
+    stage.wait(6);
+    EXPECT_EQ(stage.text("FileNode_2/Image_frame/Text_name"), "Player21");
+    EXPECT_TRUE(stage.isShown("FileNode_2/Image_frame/Image_gift"));
+    for (const int view : {0, 1, 3, 4})
+        EXPECT_FALSE(stage.isShown("FileNode_" + std::to_string(view) + "/Image_frame/Image_gift")) << view;
 }
 
 TEST(ChipsLessTest, OnlyTheSwitchButtonReports) {

@@ -156,6 +156,56 @@ TEST_F(RoundTest, PotsAreSettledFromTheLastSidePotToTheMainPot) {
     EXPECT_FALSE(shown("FileNode_1/Node_sho_card"));
 }
 
+// What the end of a hand says of a seat is for the player who sat there when it came: one who takes the
+// seat before it is shown wins nothing of it, while the others' results still land where they are drawn.
+TEST_F(RoundTest, APlayerWhoTakesTheWinnersSeatBeforeTheEndIsShownTakesNothingOfIt) {
+    model.achConf =
+        json::array({json::object({{"vid", 6}, {"type", 2}, {"cur_num", 0}, {"num", 10}, {"is_get", 0}}),
+                     json::object({{"vid", 7}, {"type", 4}, {"cur_num", 0}, {"num", 999}, {"is_get", 0}})});
+    model.exp = 30;
+    model.totalBoard = 4;
+    model.totalWin = 1;
+    model.piggyMoney = 100;
+    model.piggyOpen = 1;
+    push(tableInfo(-1, {player(20, 1), player(21, 3)}));
+    push(json::object({{"cmd", 4009}, {"dealer", 1}, {"seatids", json::array({1, 3})}}), 3);
+    Json::Value won = entry(3, 1, 1);
+    won["stake"] = 5000;
+    won["money"] = 77777;
+    const Json::Value players =
+        json::array({json::object({{"seatid", 3},
+                                   {"win", 1},
+                                   {"money", 77777},
+                                   {"stake", 5000},
+                                   {"exp", 999999},
+                                   {"total_board", 888},
+                                   {"total_win", 777},
+                                   {"piggy_money", 5555}}),
+                     json::object({{"seatid", 1}, {"win", 0}, {"money", 48000}, {"stake", 1500}})});
+    push(json::object({{"cmd", 4014},
+                       {"total_bet", 200},
+                       {"pots", json::array({json::array({won, entry(1, 0, 1)})})},
+                       {"players", players}}),
+         0.5f);
+    push(json::object({{"cmd", 4082}, {"uid", 21}, {"seatid", 3}}));
+    push(sit(3, {player(kMe, 3), player(20, 1)}));
+    const std::int64_t money = model.money;
+    stage.wait(8);
+
+    EXPECT_EQ(model.money, money);
+    EXPECT_EQ(text("FileNode_0/Image_betbg/Text_money"), GameModel::moneyAutoShowAll(2000));
+    EXPECT_EQ(model.exp, 30);
+    EXPECT_EQ(model.totalBoard, 4);
+    EXPECT_EQ(model.totalWin, 1);
+    EXPECT_EQ(model.piggyMoney, 100);
+    EXPECT_FALSE(stage.showsText("Gullak"));
+    for (const Json::Value& mission : model.achConf) EXPECT_EQ(json::getInt(mission, "cur_num"), 0);
+    EXPECT_FALSE(stage.showsText("EXP"));
+    EXPECT_FALSE(shown("FileNode_0/Node_sho_card"));
+    EXPECT_EQ(text("FileNode_3/Text_name"), "Player20");
+    EXPECT_EQ(text("FileNode_3/Image_betbg/Text_money"), GameModel::moneyAutoShowAll(1500));
+}
+
 TEST_F(RoundTest, EachHandsNameIsClearOfEverySeatAndFitsInEveryLanguage) {
     dealToFive();
     for (const int language : {LANG_ENGLISH, LANG_HINDI, LANG_BENGALI}) {
