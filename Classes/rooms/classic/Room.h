@@ -30,6 +30,7 @@ private:
 
     // RoomSeats.cpp
     std::optional<int> SwitchViewChairID(int seatId) const override;
+    bool hearsSeatsBelowTheTable() const override { return true; }
     void showPlayer(int view) override;
     void hideOther(int view) override;
     void resetDataAndView() override;
