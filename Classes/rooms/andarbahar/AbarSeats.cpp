@@ -82,8 +82,8 @@ void AbarRoom::handler_server_table_info_uc(Message info) {
 
     roundState_ = json::getInt(info, "round_state");
     if (tableState_ == TABLE_PLAYING) {
-        jokerCard_ = json::getInt(info, "joker_card");
-        setCardCallBack(jokerCard_, ABAR_SIDE_JOKER);
+        jokerCard_ = json::findInt(info, "joker_card");
+        if (jokerCard_) setCardCallBack(*jokerCard_, ABAR_SIDE_JOKER);
         if (roundState_ == ABAR_ROUND_SECOND) {
             const std::vector<int> cards = json::getInts(info, "hole_cards");
             for (size_t i = 0; i < cards.size(); ++i)
@@ -142,7 +142,7 @@ void AbarRoom::resetDataAndView() {
     roundState_ = ABAR_ROUND_NONE;
     roundSeatIds_ = Json::Value();
     gameEndData_ = Json::Value();
-    jokerCard_ = 0;
+    jokerCard_.reset();
     for (Sprite* image : {deckImage_, jokerPile_, baharPile_, andarPile_}) image->setVisible(false);
     for (Sprite* side : {baharPile_, andarPile_}) {
         side->child("Panel_1")->setVisible(false);

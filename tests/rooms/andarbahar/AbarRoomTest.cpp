@@ -460,6 +460,41 @@ TEST_F(AbarRoomTest, ATableStateRestoresTheCardsAndWhoIsStillToBet) {
     EXPECT_EQ(stage.text("FileNode_2/Image_frame/Image_opt_bg/Text_1"), "");
 }
 
+// A joker that cannot be read is no card: nothing flies to its pile, and no card that is dealt matches it,
+// a king least of all.
+TEST_F(AbarRoomTest, AJokerThatCannotBeReadMatchesNoCard) {
+    const auto lit = [&] {
+        for (const char* pile : {"Image_baharcard", "Image_andarcard"}) {
+            if (stage.isShown(std::string(pile) + "/Image_cardside") ||
+                stage.isShown(std::string(pile) + "/Panel_1"))
+                return true;
+        }
+        return stage.isShown("Image_jokercard/Image_cardside");
+    };
+    const Json::Value kings = list({0x0d, 0x1d});
+    const Json::Value players = list({player(kMe, 0), player(kOther, 2)});
+    for (const auto& bent : kNoNumbers) {
+        SCOPED_TRACE(describe(bent));
+        push(tableInfo(0, players));
+        push(with(json::object({{"cmd", 4009}, {"joker_card", 0}, {"seatids", list({0, 2})}}), "joker_card",
+                  bent),
+             2.6f);
+        EXPECT_FALSE(stage.isShown("Image_jokercard"));
+        push(json::object(
+                 {{"cmd", 4088}, {"test_game_end", 1}, {"hole_cards", kings}, {"seatids", list({0, 2})}}),
+             2);
+        ASSERT_TRUE(stage.isShown("Image_andarcard"));
+        EXPECT_FALSE(lit()) << "the deal";
+
+        push(tableInfo(0, players,
+                       with(json::object({{"state", 1}, {"round_state", 2}, {"hole_cards", kings}}),
+                            "joker_card", bent)));
+        ASSERT_TRUE(stage.isShown("Image_andarcard"));
+        EXPECT_FALSE(stage.isShown("Image_jokercard"));
+        EXPECT_FALSE(lit()) << "the table state";
+    }
+}
+
 // A table state that leaves the limits out keeps those the table had: for the seat, the bets and the
 // information box.
 TEST_F(AbarRoomTest, AStateWithoutItsLimitsKeepsTheLastOnes) {
