@@ -195,10 +195,11 @@ void Room::handler_server_bet_succ_uc(Message message) {
             Sound::playEffect("Sound/see_card.mp3");
             lastAction_ = CLASSIC_ACTION_SEE;
             return;
+        // Only the asked player's part needs a target.
         case CLASSIC_ACTION_SIDE_SHOW:
+            showSideShowEffect(*view);
             if (const auto target = viewOf(message, "target_seatid")) {
                 showSideShowEffect(*target);
-                showSideShowEffect(*view);
                 if (isOwnView(target)) showSideShowView(seat(*view).name());
             }
             return applyBalance(*view, message);

@@ -894,7 +894,8 @@ TEST_F(ClassicRoomTest, AnUnansweredSideShowIsRefused) {
     EXPECT_EQ(stage.count("Button_yes"), 0);
 }
 
-// A side show that names no other party still shows what is the asker's or the answer's alone.
+// A side show that names no other party still shows what is the asker's or the answer's alone, and so
+// does the confirmation of the own request.
 TEST_F(ClassicRoomTest, ASideShowWithoutATargetStillShowsItsOwnHalf) {
     enter();
     sitDownWithAnnAndBob();
@@ -923,6 +924,14 @@ TEST_F(ClassicRoomTest, ASideShowWithoutATargetStillShowsItsOwnHalf) {
         EXPECT_TRUE(stage.showsText(formatText(tr("game_side_show_deny"), "Ann")));
         for (const int view : {0, 1, 2}) EXPECT_FALSE(spinning(view)) << view;
         EXPECT_FALSE(stage.isShown("FileNode_1/Image_frame/Image_see"));
+
+        push(with(message(kBetConfirmed,
+                          json::object({{"seatid", kMySeat}, {"action", kSideShow}, {"money", 4000}})),
+                  "target_seatid", bent));
+        EXPECT_EQ(model.money, 4000) << "the own confirmation";
+        EXPECT_TRUE(spinning(0)) << "the own confirmation";
+        for (const int view : {1, 2}) EXPECT_FALSE(spinning(view)) << view;
+        EXPECT_EQ(stage.count("Button_yes"), 0);
         stage.wait(3);
     }
 }
