@@ -460,14 +460,12 @@ TEST_F(AbarRoomTest, ATableStateRestoresTheCardsAndWhoIsStillToBet) {
     EXPECT_EQ(stage.text("FileNode_2/Image_frame/Image_opt_bg/Text_1"), "");
 }
 
-// A joker that cannot be read is no card: nothing flies to its pile, and no card that is dealt matches it,
-// a king least of all.
-TEST_F(AbarRoomTest, AJokerThatCannotBeReadMatchesNoCard) {
+// A joker or a card that cannot be read is no card: nothing flies to the joker's pile, and nothing matches,
+// a king least of all, which card 0 would be.
+TEST_F(AbarRoomTest, AJokerOrACardThatCannotBeReadMatchesNothing) {
     const auto lit = [&] {
-        for (const char* pile : {"Image_baharcard", "Image_andarcard"}) {
-            if (stage.isShown(std::string(pile) + "/Image_cardside") ||
-                stage.isShown(std::string(pile) + "/Panel_1"))
-                return true;
+        for (const std::string pile : {"Image_baharcard", "Image_andarcard"}) {
+            if (stage.isShown(pile + "/Image_cardside") || stage.isShown(pile + "/Panel_1")) return true;
         }
         return stage.isShown("Image_jokercard/Image_cardside");
     };
@@ -486,12 +484,18 @@ TEST_F(AbarRoomTest, AJokerThatCannotBeReadMatchesNoCard) {
         ASSERT_TRUE(stage.isShown("Image_andarcard"));
         EXPECT_FALSE(lit()) << "the deal";
 
-        push(tableInfo(0, players,
-                       with(json::object({{"state", 1}, {"round_state", 2}, {"hole_cards", kings}}),
-                            "joker_card", bent)));
+        const Json::Value secondRound = json::object({{"state", 1}, {"round_state", 2}});
+        push(tableInfo(0, players, with(with(secondRound, "hole_cards", kings), "joker_card", bent)));
         ASSERT_TRUE(stage.isShown("Image_andarcard"));
         EXPECT_FALSE(stage.isShown("Image_jokercard"));
         EXPECT_FALSE(lit()) << "the table state";
+
+        Json::Value cards = list({0x02, 0x13, 0x24});
+        cards[1] = bent.value_or(Json::Value());
+        push(tableInfo(0, players,
+                       with(with(secondRound, "joker_card", Json::Value(0x0d)), "hole_cards", cards)));
+        EXPECT_FALSE(lit()) << "a card of the table state";
+        EXPECT_EQ(stage.find<engine::Sprite>("Image_baharcard")->picture(), "Common/card_24.png");
     }
 }
 
