@@ -936,6 +936,38 @@ TEST_F(ClassicRoomTest, ASideShowWithoutATargetStillShowsItsOwnHalf) {
     }
 }
 
+// A bet's member that cannot be read stands for nothing: a chaal that does not say whether it was seen is
+// as the seat's record knows it, an answer to a side show without a readable verdict shows none, and a seen
+// hand without a readable joker keeps the joker's picture.
+TEST_F(ClassicRoomTest, ABetsMemberThatCannotBeReadStandsForNothing) {
+    enter(GAME_JOKER);
+    sitDownWithAnnAndBob();
+    for (const auto& bent : kNoNumbers) {
+        SCOPED_TRACE(describe(bent));
+        startRound();
+        push({message(kBetDone, json::object({{"seatid", 3}, {"action", kSee}})),
+              with(message(kBetDone, json::object({{"seatid", 3}, {"action", kChaal}, {"call_bet", 200}})),
+                   "see", bent)});
+        EXPECT_EQ(stage.text("FileNode_1/Image_opt_bg/Text_1"), tr("chaal"));
+
+        push(with(message(kBetConfirmed, json::object({{"seatid", kMySeat},
+                                                       {"action", kSee},
+                                                       {"holes", seats({0x05, 0x15, 0x2d})},
+                                                       {"card_type", HAND_PAIR}})),
+                  "joker_card", bent));
+        stage.wait(2);
+        EXPECT_EQ(ownCard(1)->picture(), cardPicture(Card::kJoker));
+        EXPECT_EQ(ownCard(3)->picture(), cardPicture(0x2d));
+
+        stage.wait(3);
+        push(with(message(kBetDone,
+                          json::object({{"seatid", 4}, {"action", kSideShowReply}, {"target_seatid", 3}})),
+                  "accept", bent));
+        EXPECT_FALSE(stage.showsText(formatText(tr("game_side_show_deny"), "Bob")));
+        EXPECT_FALSE(stage.showsText(formatText(tr("game_side_show_win"), "Bob")));
+    }
+}
+
 // The result of a side show comes under a key with a blank at its end.
 TEST_F(ClassicRoomTest, TheSideShowResultIsReadFromItsOwnKey) {
     enter();
