@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "rooms/andarbahar/AbarRules.h"
 #include "rooms/common/SeatedRoom.h"
@@ -122,7 +123,7 @@ private:
 
     // The round
     int roundState_ = ABAR_ROUND_NONE;
-    int jokerCard_ = 0;
+    std::optional<int> jokerCard_;  // none until the round names it: no card matches an unknown joker
     int baharStake_ = 0;
     int andarStake_ = 0;
     Json::Value gameEndData_;

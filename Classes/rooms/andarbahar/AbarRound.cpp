@@ -68,12 +68,12 @@ void AbarRoom::handler_server_game_start_bc(Message message) {
     hideWaitNext();
     resetStakes();
     tip_.show(tr("andar_bahar_deal_cards"), kDealTipSeconds);
-    jokerCard_ = json::getInt(message, "joker_card");
+    jokerCard_ = json::findInt(message, "joker_card");
     for (const int view : viewsOf(message, "seatids")) seat(view).set("betting", 1);
 
     after(kJokerDelay, [this] {
-        if (roundState_ != ABAR_ROUND_FIRST) return;
-        sendCardAmin(ABAR_SIDE_JOKER, jokerCard_);
+        if (roundState_ != ABAR_ROUND_FIRST || !jokerCard_) return;
+        sendCardAmin(ABAR_SIDE_JOKER, *jokerCard_);
         tip_.show(tr("andar_bahar_joker_cards"));
     });
     Sound::playEffect("Sound/card_shuffle.mp3");
@@ -173,12 +173,12 @@ void AbarRoom::sendCardAmin(int number, int card) {
     Sound::playEffect("Sound/card_deal.mp3");
 }
 
-// A card of the joker's face lights its side and shades the other.
+// A card of the joker's face lights its side and shades the other; while the joker is unknown none does.
 void AbarRoom::setCardCallBack(int card, int number) {
     Sprite* image = pile(number);
     image->setVisible(true);
     image->setPicture(cardPicture(card));
-    if (number == ABAR_SIDE_JOKER || getCardFace(card) != getCardFace(jokerCard_)) return;
+    if (number == ABAR_SIDE_JOKER || !jokerCard_ || getCardFace(card) != getCardFace(*jokerCard_)) return;
     jokerPile_->child("Image_cardside")->setVisible(true);
     for (Sprite* side : {baharPile_, andarPile_}) {
         const bool lit = side == image;

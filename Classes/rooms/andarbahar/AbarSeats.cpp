@@ -82,12 +82,15 @@ void AbarRoom::handler_server_table_info_uc(Message info) {
 
     roundState_ = json::getInt(info, "round_state");
     if (tableState_ == TABLE_PLAYING) {
-        jokerCard_ = json::getInt(info, "joker_card");
-        setCardCallBack(jokerCard_, ABAR_SIDE_JOKER);
+        jokerCard_ = json::findInt(info, "joker_card");
+        if (jokerCard_) setCardCallBack(*jokerCard_, ABAR_SIDE_JOKER);
+        // A card that cannot be read is none, and the cards after it keep their sides.
         if (roundState_ == ABAR_ROUND_SECOND) {
-            const std::vector<int> cards = json::getInts(info, "hole_cards");
-            for (size_t i = 0; i < cards.size(); ++i)
-                setCardCallBack(cards[i], i % 2 == 0 ? ABAR_SIDE_BAHAR : ABAR_SIDE_ANDAR);
+            const Json::Value& cards = json::getArray(info, "hole_cards");
+            for (int i = 0; i < static_cast<int>(cards.size()); ++i) {
+                if (const auto card = json::findIntAt(cards, i))
+                    setCardCallBack(*card, i % 2 == 0 ? ABAR_SIDE_BAHAR : ABAR_SIDE_ANDAR);
+            }
         }
     }
     seatPlayers(info, true);
@@ -142,7 +145,7 @@ void AbarRoom::resetDataAndView() {
     roundState_ = ABAR_ROUND_NONE;
     gameEndData_ = Json::Value();
     endSitters_.clear();
-    jokerCard_ = 0;
+    jokerCard_.reset();
     for (Sprite* image : {deckImage_, jokerPile_, baharPile_, andarPile_}) image->setVisible(false);
     for (Sprite* side : {baharPile_, andarPile_}) {
         side->child("Panel_1")->setVisible(false);

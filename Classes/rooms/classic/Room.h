@@ -30,6 +30,7 @@ private:
 
     // RoomSeats.cpp
     std::optional<int> SwitchViewChairID(int seatId) const override;
+    bool hearsSeatsBelowTheTable() const override { return true; }
     void showPlayer(int view) override;
     void hideOther(int view) override;
     void resetDataAndView() override;
@@ -59,7 +60,8 @@ private:
     void showOwnHand(Message hand);
     void showMyseeCards(Message holes, int cardType);
     void showHandStrengthMeter(int cardType);
-    void showJokerCard(int view, int jokerCard);
+    // Without a card for the joker, the first card stays as it is.
+    void showJokerCard(int view, std::optional<int> jokerCard);
     void showHoleJokerCard(Message holes);
     void showHukamAndAk47Card(int view, Message hand);
     void showPlayerCards(int view, Message cards);

@@ -51,7 +51,9 @@ void Room::handler_server_bet_succ_bc(Message message) {
 void Room::onChaal(int view, Message message) {
     auto& model = gameModel();
     const int bet = json::getInt(message, "call_bet");
-    const std::string word = tr(json::getInt(message, "see") == 1 ? "chaal" : "blind");
+    // A bet that does not say whether its player has seen is as his record knows it.
+    const auto see = json::findInt(message, "see");
+    const std::string word = tr((see ? *see == 1 : hasSeen(view)) ? "chaal" : "blind");
     const std::string amount = GameModel::moneyAutoShowAll(bet);
     const bool amountFirst = model.curLanguage == LANG_HINDI;
     tip_.show(formatText(tr("game_chaal_message"), seat(view).name(), amountFirst ? amount : word,
@@ -131,11 +133,13 @@ void Room::onSideShowRequest(int view, std::optional<int> target, Message messag
     }
 }
 
+// An answer that cannot be read is no verdict: it shows no tip, yet the side show is over.
 void Room::onSideShowReply(int view, std::optional<int> target, Message message) {
-    if (json::getInt(message, "accept") != 1) {
+    const auto accept = json::findInt(message, "accept");
+    if (accept && *accept != 1) {
         tip_.show(formatText(tr("game_side_show_deny"), seat(view).name()));
     } else if (const bool targetWon = json::getInt(message, "status ") != 0;  // the blank belongs to the key
-               !targetWon || target) {
+               accept && (!targetWon || target)) {
         tip_.show(formatText(tr("game_side_show_win"), seat(targetWon ? *target : view).name()));
     }
     hideSideShowEffect();
@@ -175,7 +179,7 @@ void Room::revealHands(Message message) {
         setBettingState(*view);
         showSideShowEffect(*view);
         showPlayerCards(*view, json::get(hand, "holes"));
-        showJokerCard(*view, json::getInt(hand, "joker_card"));
+        showJokerCard(*view, json::findInt(hand, "joker_card"));
         showHukamAndAk47Card(*view, hand);
         if (isOwnView(view)) seat(kOwnView).set("see", 1);
     }
@@ -195,10 +199,11 @@ void Room::handler_server_bet_succ_uc(Message message) {
             Sound::playEffect("Sound/see_card.mp3");
             lastAction_ = CLASSIC_ACTION_SEE;
             return;
+        // Only the asked player's part needs a target.
         case CLASSIC_ACTION_SIDE_SHOW:
+            showSideShowEffect(*view);
             if (const auto target = viewOf(message, "target_seatid")) {
                 showSideShowEffect(*target);
-                showSideShowEffect(*view);
                 if (isOwnView(target)) showSideShowView(seat(*view).name());
             }
             return applyBalance(*view, message);

@@ -101,7 +101,7 @@ void Room::setHukamCard() {
 
 void Room::showOwnHand(Message hand) {
     seeButton_->setVisible(false);
-    showJokerCard(kOwnView, json::getInt(hand, "joker_card"));
+    showJokerCard(kOwnView, json::findInt(hand, "joker_card"));
     showMyseeCards(json::get(hand, "holes"), json::getInt(hand, "card_type"));
     showHoleJokerCard(json::get(hand, "holes"));
 }
@@ -123,10 +123,10 @@ void Room::showHandStrengthMeter(int cardType) {
         fx::stepMeter(meter_, holeCards_.get_card_strength(bettingCount_, cardType, roomId_));
 }
 
-void Room::showJokerCard(int view, int jokerCard) {
-    if (variant_.wild != Wild::FirstCard) return;
-    if (isOwnView(view)) holeCards_.add_card(jokerCard);
-    turnLater(faceUpCard(view, 0), kJokerTurnDelay, jokerCard);
+void Room::showJokerCard(int view, std::optional<int> jokerCard) {
+    if (variant_.wild != Wild::FirstCard || !jokerCard) return;
+    if (isOwnView(view)) holeCards_.add_card(*jokerCard);
+    turnLater(faceUpCard(view, 0), kJokerTurnDelay, *jokerCard);
 }
 
 void Room::showHoleJokerCard(Message holes) {

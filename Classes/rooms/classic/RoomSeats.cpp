@@ -15,8 +15,10 @@ constexpr float kInfoDelay = 0.6f;
 
 }  // namespace
 
+// A seat below the table stands for the player's own, while he has one; without it, it names nobody.
 std::optional<int> Room::SwitchViewChairID(int seatId) const {
-    return seatId < 0 ? kOwnView : viewOfSeat(seatId);
+    if (seatId >= 0) return viewOfSeat(seatId);
+    return isSeated() ? std::optional(kOwnView) : std::nullopt;
 }
 
 void Room::showPlayer(int view) {
@@ -61,10 +63,13 @@ void Room::setSee(int view, bool seen) {
     if (isOwnView(view) && seen) seeButton_->setVisible(false);
 }
 
+// The own seat waits without its cards. Without a seat the player has the notice alone: view 0 stays as its
+// seat is, empty or another player's.
 void Room::showWaitNext() {
     hideMyBtn();
     panelTip_->child("Image_my_money_bg")->setVisible(false);
     panelTip_->child("Image_wait_next")->setVisible(true);
+    if (!isSeated()) return;
     seat(kOwnView).frame()->setVisible(true);
     seat(kOwnView).part("Node_card")->setVisible(false);
 }

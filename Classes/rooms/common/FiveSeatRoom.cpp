@@ -185,11 +185,12 @@ void FiveSeatRoom::handler_server_other_show_bc(Message message) {
 }
 
 // A line whose seat is no number comes from no seat, not from the one that a room gives a seat below 0: it
-// goes into the history alone. One from a seat that the room does not draw is dropped.
+// goes into the history alone. One from a seat that the room does not draw is dropped, unless the room
+// hears seats below the table.
 void FiveSeatRoom::handler_server_chat_bc(Message message) {
     const auto seatId = json::findSeat(message, "seatid");
     const auto view = seatId ? SwitchViewChairID(*seatId) : std::nullopt;
-    if (seatId && !view) return;
+    if (seatId && !view && !(*seatId < 0 && hearsSeatsBelowTheTable())) return;
     recordChat(message, avatarOf(message));
     if (view) seat(*view).showChatView(json::getString(message, "text"));
 }

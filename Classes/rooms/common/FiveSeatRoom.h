@@ -30,6 +30,9 @@ protected:
     Roster sittersOf(Message message, std::string_view key) const;
     // For what is only drawn at a seat; a room may find a place for seats that have no view.
     virtual std::optional<int> SwitchViewChairID(int seatId) const { return viewOfSeat(seatId); }
+    // Whether the room hears a line from a seat below the table, rather than dropping it. It has a place
+    // only where SwitchViewChairID gives it one; otherwise the line goes into the history alone.
+    virtual bool hearsSeatsBelowTheTable() const { return false; }
     engine::Vec2 getMoveBetPt(int view) const { return seat(view).position(); }
 
     // Draws the record of a view, with its "money".

@@ -272,23 +272,28 @@ int RedBlackRoom::getCardTypeNum() const {
     }
 }
 
+// A result without a readable prize tells no win from a loss: it books the balance, the experience and the
+// piggy bank, but counts no mission and shows no gain, and the prize kept is the one known.
 void RedBlackRoom::handler_server_notify_uc(Message message) {
     debugLog("handler_server_notify_uc");
     phase_ = RB_PHASE_END;
     if (!isMine(message)) return;
-    myPrize_ = json::getMoney(message, "prize");
+    const auto prize = json::findMoney(message, "prize");
+    if (prize) myPrize_ = *prize;
     const auto money = json::findMoney(message, "money");
     refreshMyNode(money);
     setBetBtnState();
     if (mySideId_ >= 0) updatePlayerMoney(mySideId_, money);
 
-    auto& model = gameModel();
-    int shown = loseExp_;
-    if (myPrize_ >= 1) {
-        shown = winExp_;
-        model.onTaskStatis(TASK_WIN_ROUND, 1);
-        model.onTaskStatis(TASK_WIN_CHIPS, myPrize_);
+    const auto exp = json::findInt(message, "exp");
+    if (!prize) {
+        if (exp) takeExp(*exp);
+    } else if (*prize >= 1) {
+        gameModel().onTaskStatis(TASK_WIN_ROUND, 1);
+        gameModel().onTaskStatis(TASK_WIN_CHIPS, *prize);
+        showExpAdd(winExp_, exp);
+    } else {
+        showExpAdd(loseExp_, exp);
     }
-    showExpAdd(shown, json::findInt(message, "exp"));
     updatePiggy(json::findInt(message, "piggy_money"));
 }

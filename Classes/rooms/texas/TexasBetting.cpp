@@ -22,6 +22,14 @@ std::int64_t minus(std::int64_t a, std::int64_t b) {
     return difference;
 }
 
+// What a seat has put in, as far as the message says: an amount that it leaves out stays, so that the own
+// turn is not offered a call for a bet already made.
+void takeBets(Seat& seat, const Json::Value& message) {
+    for (const char* key : {"bet", "all_bet"}) {
+        if (const auto amount = json::findMoney(message, key)) seat.set(key, static_cast<double>(*amount));
+    }
+}
+
 void offer(Button* button, bool shown) {
     button->setVisible(shown);
     button->setEnabled(shown);
@@ -75,7 +83,7 @@ void TexasRoom::handler_server_next_bet_bc(Message message) {
     json::update(minRaise_, message, "min_raise");
     json::update(maxRaise_, message, "max_raise");
     if (const auto view = viewOf(message)) {
-        for (const char* key : {"bet", "all_bet"}) seat(*view).set(key, json::getDouble(message, key));
+        takeBets(seat(*view), message);
         if (const auto stake = json::findMoney(message, "stake"))
             seat(*view).set("stake", static_cast<double>(*stake));
     }
@@ -196,8 +204,7 @@ void TexasRoom::handler_server_bet_succ_bc(Message message) {
     Seat& acting = seat(*view);
     updatePlayerMoney(*view, json::findMoney(message, "money"), json::findMoney(message, "stake"));
     acting.set("seat_status", json::getInt(message, "seat_status"));
-    acting.set("bet", json::getDouble(message, "bet"));
-    acting.set("all_bet", json::getDouble(message, "all_bet"));
+    takeBets(acting, message);
     const bool own = isOwnView(view);
     if (own) {
         raiseNodeShowHide(false);

@@ -501,6 +501,45 @@ TEST_F(AbarRoomTest, ATableStateRestoresTheCardsAndWhoIsStillToBet) {
     EXPECT_EQ(stage.text("FileNode_2/Image_frame/Image_opt_bg/Text_1"), "");
 }
 
+// A joker or a card that cannot be read is no card: nothing flies to the joker's pile, and nothing matches,
+// a king least of all, which card 0 would be.
+TEST_F(AbarRoomTest, AJokerOrACardThatCannotBeReadMatchesNothing) {
+    const auto lit = [&] {
+        for (const std::string pile : {"Image_baharcard", "Image_andarcard"}) {
+            if (stage.isShown(pile + "/Image_cardside") || stage.isShown(pile + "/Panel_1")) return true;
+        }
+        return stage.isShown("Image_jokercard/Image_cardside");
+    };
+    const Json::Value kings = list({0x0d, 0x1d});
+    const Json::Value players = list({player(kMe, 0), player(kOther, 2)});
+    for (const auto& bent : kNoNumbers) {
+        SCOPED_TRACE(describe(bent));
+        push(tableInfo(0, players));
+        push(with(json::object({{"cmd", 4009}, {"joker_card", 0}, {"seatids", list({0, 2})}}), "joker_card",
+                  bent),
+             2.6f);
+        EXPECT_FALSE(stage.isShown("Image_jokercard"));
+        push(json::object(
+                 {{"cmd", 4088}, {"test_game_end", 1}, {"hole_cards", kings}, {"seatids", list({0, 2})}}),
+             2);
+        ASSERT_TRUE(stage.isShown("Image_andarcard"));
+        EXPECT_FALSE(lit()) << "the deal";
+
+        const Json::Value secondRound = json::object({{"state", 1}, {"round_state", 2}});
+        push(tableInfo(0, players, with(with(secondRound, "hole_cards", kings), "joker_card", bent)));
+        ASSERT_TRUE(stage.isShown("Image_andarcard"));
+        EXPECT_FALSE(stage.isShown("Image_jokercard"));
+        EXPECT_FALSE(lit()) << "the table state";
+
+        Json::Value cards = list({0x02, 0x13, 0x24});
+        cards[1] = bent.value_or(Json::Value());
+        push(tableInfo(0, players,
+                       with(with(secondRound, "joker_card", Json::Value(0x0d)), "hole_cards", cards)));
+        EXPECT_FALSE(lit()) << "a card of the table state";
+        EXPECT_EQ(stage.find<engine::Sprite>("Image_baharcard")->picture(), "Common/card_24.png");
+    }
+}
+
 // A table state that leaves the limits out keeps those the table had: for the seat, the bets and the
 // information box.
 TEST_F(AbarRoomTest, AStateWithoutItsLimitsKeepsTheLastOnes) {

@@ -713,6 +713,111 @@ TEST_F(ClassicRoomTest, APlayerWithoutASeatWaitsForTheNextRound) {
     EXPECT_TRUE(stage.isShown("Image_wait_next"));
 }
 
+// Without a seat the player waits with the notice alone: view 0 stays as its seat is, empty, or the seat of
+// another player with his cards, whoever sat there before.
+TEST_F(ClassicRoomTest, AWatchersWaitingViewLeavesViewZeroAsItsSeatIs) {
+    enter();
+    Json::Value cleo = player(0, 30, "Cleo", 7777);
+    Json::Value ann = player(3, kAnn, "Ann");
+    const auto preready = [](Json::Value seatIds) {
+        return message(kPreready, json::object({{"seatids", std::move(seatIds)}}));
+    };
+    struct Case {
+        const char* seatZero;
+        Json::Value players;
+        std::vector<Json::Value> then;
+        bool taken;
+        bool cards;
+    };
+    std::vector<Case> cases = {
+        {"empty", json::array({ann}), {preready(seats({3}))}, false, false},
+        {"left by Cleo",
+         json::array({cleo, ann}),
+         {message(kPlayerLeaves, json::object({{"uid", 30}, {"seatid", 0}})), preready(seats({3})),
+          preready(seats({3}))},
+         false,
+         false},
+        {"Cleo's, who plays the next round",
+         json::array({cleo, ann}),
+         {preready(seats({0, 3}))},
+         true,
+         false},
+    };
+    // A table state of a round that lists the player's record as not betting, while Cleo plays.
+    cleo["betting"] = 1;
+    ann["betting"] = 1;
+    cases.push_back(
+        {"Cleo's, with her cards", json::array({cleo, ann, player(4, kMe, "Me")}), {}, true, true});
+
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.seatZero);
+        sitDown(each.players, json::object({{"seatid", -1}, {"state", each.cards ? TABLE_PLAYING : 0}}));
+        for (const Json::Value& next : each.then) push(next);
+        EXPECT_TRUE(stage.isShown("Image_wait_next"));
+        EXPECT_EQ(stage.isShown("FileNode_0/Image_frame"), each.taken);
+        EXPECT_EQ(stage.isShown("FileNode_0/Image_null"), !each.taken);
+        if (each.taken) {
+            EXPECT_EQ(nameAt(0), "Cleo");
+        }
+        EXPECT_EQ(stage.isShown("FileNode_0/Image_frame/Node_card/Image_card3"), each.cards);
+    }
+}
+
+// A seat below the table stands for the player's own view only while he has one: for a watcher, whose view
+// 0 is Cleo's, such a turn, dealer, crown, chat line or giver names nobody.
+TEST_F(ClassicRoomTest, ANegativeSeatIsTheOwnViewOnlyWhileSeated) {
+    enter();
+    const auto ownShows = [&](const char* part) {
+        return stage.isShown(fmt::format("FileNode_0/Image_frame/{}", part));
+    };
+    const auto historyRows = [&] { return stage.find<engine::ListView>("ListView_left")->itemCount(); };
+    const auto giftStart = [&]() -> std::optional<engine::Vec2> {
+        push(message(kGifts, json::object({{"seatid", -1}, {"gift_id", 2}, {"target_seatid", seats({3})}})));
+        for (engine::Node* child : stage.find("Panel_tip")->children()) {
+            auto* gift = dynamic_cast<engine::Sprite*>(child);
+            if (gift && gift->picture() == fx::giftPicture(2)) return gift->position();
+        }
+        return std::nullopt;
+    };
+    for (const bool seated : {false, true}) {
+        SCOPED_TRACE(seated ? "seated" : "watching");
+        Json::Value players =
+            json::array({player(0, 30, "Cleo"), player(3, kAnn, "Ann"), player(4, kBob, "Bob")});
+        if (seated) players.append(player(kMySeat, kMe, "Me"));
+        sitDown(players, json::object({{"seatid", seated ? kMySeat : -1},
+                                       {"state", TABLE_PLAYING},
+                                       {"cur_seat", -1},
+                                       {"dealer", -1}}));
+        EXPECT_EQ(nameAt(0), seated ? "Me" : "Cleo");
+        EXPECT_EQ(ownShows("Node_ProgressTimer"), seated) << "the table state's turn";
+        EXPECT_EQ(ownShows("Image_zhuang"), seated) << "the table state's dealer";
+
+        push({message(kPreready, json::object({{"seatids", seats({0, 2, 3, 4})}})),
+              message(kGameStart, json::object({{"seatids", seats({0, 2, 3, 4})},
+                                                {"cur_bet", kBoot},
+                                                {"dealer", -1},
+                                                {"crown_seatid", -1}})),
+              message(kNextBet, json::object({{"seatid", 3}, {"en_bet_min", kBoot}})),
+              message(kNextBet, json::object({{"seatid", -1}, {"en_bet_min", kBoot}}))});
+        EXPECT_EQ(ownShows("Image_zhuang"), seated) << "the start's dealer";
+        EXPECT_EQ(ownShows("Image_crown"), seated) << "the start's crown";
+        EXPECT_EQ(ownShows("Node_ProgressTimer"), seated) << "the turn";
+        const int annsView = seated ? 1 : 3;
+        EXPECT_FALSE(stage.isShown(fmt::format("FileNode_{}/Image_frame/Node_ProgressTimer", annsView)))
+            << "the turn moved on";
+
+        const int rows = historyRows();
+        push(message(4016, json::object({{"seatid", -1}, {"uid", 40}, {"name", "Dan"}, {"text", "Hi"}})));
+        EXPECT_EQ(ownShows("Image_chatBg"), seated) << "the chat line's bubble";
+        EXPECT_EQ(historyRows(), rows + 1) << "the chat line is in the history all the same";
+
+        const auto start = giftStart();
+        ASSERT_TRUE(start);
+        EXPECT_EQ(*start == stage.find("FileNode_0")->position(), seated) << "the gift's giver";
+        stage.wait(3);
+    }
+}
+
 // A table state that leaves the player without a seat of the table leaves him no view either: what
 // happens at view 0 is the player's there, Cleo's, and never touches the own balance, experience, counts,
 // missions or buttons.
@@ -841,7 +946,8 @@ TEST_F(ClassicRoomTest, AnUnansweredSideShowIsRefused) {
     EXPECT_EQ(stage.count("Button_yes"), 0);
 }
 
-// A side show that names no other party still shows what is the asker's or the answer's alone.
+// A side show that names no other party still shows what is the asker's or the answer's alone, and so
+// does the confirmation of the own request.
 TEST_F(ClassicRoomTest, ASideShowWithoutATargetStillShowsItsOwnHalf) {
     enter();
     sitDownWithAnnAndBob();
@@ -870,7 +976,47 @@ TEST_F(ClassicRoomTest, ASideShowWithoutATargetStillShowsItsOwnHalf) {
         EXPECT_TRUE(stage.showsText(formatText(tr("game_side_show_deny"), "Ann")));
         for (const int view : {0, 1, 2}) EXPECT_FALSE(spinning(view)) << view;
         EXPECT_FALSE(stage.isShown("FileNode_1/Image_frame/Image_see"));
+
+        push(with(message(kBetConfirmed,
+                          json::object({{"seatid", kMySeat}, {"action", kSideShow}, {"money", 4000}})),
+                  "target_seatid", bent));
+        EXPECT_EQ(model.money, 4000) << "the own confirmation";
+        EXPECT_TRUE(spinning(0)) << "the own confirmation";
+        for (const int view : {1, 2}) EXPECT_FALSE(spinning(view)) << view;
+        EXPECT_EQ(stage.count("Button_yes"), 0);
         stage.wait(3);
+    }
+}
+
+// A bet's member that cannot be read stands for nothing: a chaal that does not say whether it was seen is
+// as the seat's record knows it, an answer to a side show without a readable verdict shows none, and a seen
+// hand without a readable joker keeps the joker's picture.
+TEST_F(ClassicRoomTest, ABetsMemberThatCannotBeReadStandsForNothing) {
+    enter(GAME_JOKER);
+    sitDownWithAnnAndBob();
+    for (const auto& bent : kNoNumbers) {
+        SCOPED_TRACE(describe(bent));
+        startRound();
+        push({message(kBetDone, json::object({{"seatid", 3}, {"action", kSee}})),
+              with(message(kBetDone, json::object({{"seatid", 3}, {"action", kChaal}, {"call_bet", 200}})),
+                   "see", bent)});
+        EXPECT_EQ(stage.text("FileNode_1/Image_opt_bg/Text_1"), tr("chaal"));
+
+        push(with(message(kBetConfirmed, json::object({{"seatid", kMySeat},
+                                                       {"action", kSee},
+                                                       {"holes", seats({0x05, 0x15, 0x2d})},
+                                                       {"card_type", HAND_PAIR}})),
+                  "joker_card", bent));
+        stage.wait(2);
+        EXPECT_EQ(ownCard(1)->picture(), cardPicture(Card::kJoker));
+        EXPECT_EQ(ownCard(3)->picture(), cardPicture(0x2d));
+
+        stage.wait(3);
+        push(with(message(kBetDone,
+                          json::object({{"seatid", 4}, {"action", kSideShowReply}, {"target_seatid", 3}})),
+                  "accept", bent));
+        EXPECT_FALSE(stage.showsText(formatText(tr("game_side_show_deny"), "Bob")));
+        EXPECT_FALSE(stage.showsText(formatText(tr("game_side_show_win"), "Bob")));
     }
 }
 

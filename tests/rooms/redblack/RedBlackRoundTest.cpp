@@ -298,6 +298,35 @@ TEST_F(RedBlackRound, ThePiggyGlowsWithWhatItGained) {
     }
 }
 
+// A result whose prize cannot be read is neither a win nor a loss: no gain shows and no mission counts, while
+// the balance, the experience and the piggy bank are booked.
+TEST_F(RedBlackRound, AResultWithoutAPrizeCountsNoWinAndNoLoss) {
+    model.piggyOpen = 1;
+    enter(tableInfo(RB_PHASE_END));
+    const auto missions = [] {
+        Json::Value list = json::array();
+        for (const int type : {TASK_WIN_ROUND, TASK_WIN_CHIPS})
+            list.append(
+                json::object({{"vid", GAME_RED_BLACK - TASK_VID_BASE}, {"type", type}, {"num", 1000}}));
+        return list;
+    };
+    for (const auto& bent : kNoNumbers) {
+        SCOPED_TRACE(describe(bent));
+        model.exp = 30;
+        model.piggyMoney = 0;
+        model.achConf = missions();
+        Json::Value result = with(ownResult(0, 49'000), "prize", bent);
+        result["piggy_money"] = 50;
+        push(result);
+        EXPECT_FALSE(stage.showsText("EXP"));
+        EXPECT_EQ(model.achConf, missions());
+        EXPECT_EQ(model.exp, 40);
+        EXPECT_EQ(ownMoney(), "₹49,000");
+        EXPECT_TRUE(stage.showsText("Gullak +₹50"));
+        stage.wait(4);
+    }
+}
+
 // A result without a usable total still shows what the round gave, and the experience stays.
 TEST_F(RedBlackRound, AResultWithoutTheTotalStillShowsTheGain) {
     model.exp = 30;

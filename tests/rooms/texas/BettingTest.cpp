@@ -96,6 +96,23 @@ TEST_F(BettingTest, ATurnWithoutItsLimitsKeepsTheLastOnes) {
     }
 }
 
+// A turn or a bet that does not say what the seat has put in keeps what it had: the own bet that matches
+// the call is still checked, not called again.
+TEST_F(BettingTest, ATurnOrABetWithoutTheSeatsBetKeepsIt) {
+    seatAndDeal(5000);
+    for (const auto& bent : kNoNumbers) {
+        SCOPED_TRACE(describe(bent));
+        ownTurn(100, 200, 100, 5000);
+        ASSERT_TRUE(offered("Button_check"));
+        push(with(json::object({{"cmd", 4011}, {"seatid", 0}, {"action", 2003}, {"seat_status", 2}}),
+                  {"bet", "all_bet"}, bent));
+        push(with(json::object({{"cmd", 4010}, {"seatid", 0}, {"min_bet", 100}, {"min_raise", 200}}), "bet",
+                  bent));
+        EXPECT_TRUE(offered("Button_check"));
+        EXPECT_FALSE(offered("Button_call"));
+    }
+}
+
 TEST_F(BettingTest, TheRaisePanelStepsInBigBlindsUpToAllIn) {
     seatAndDeal(5000);
     ownTurn(100, 200, 0, 5000);
