@@ -67,6 +67,7 @@ void AbarRoom::handler_server_game_start_bc(Message message) {
     roundState_ = ABAR_ROUND_FIRST;
     hideWaitNext();
     resetStakes();
+    forgetBets();
     tip_.show(tr("andar_bahar_deal_cards"), kDealTipSeconds);
     jokerCard_ = json::getInt(message, "joker_card");
     roundSeatIds_ = json::getArray(message, "seatids");

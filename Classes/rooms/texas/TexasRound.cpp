@@ -116,6 +116,7 @@ void TexasRoom::handler_server_game_preready_bc(Message message) {
 void TexasRoom::handler_server_game_start_bc(Message message) {
     tableState_ = TABLE_PLAYING;
     ownFold_ = false;
+    forgetBets();
     hideWaitNext();
     dealerSeatId_ = seatOf(message, "dealer");
     setZhuang();
