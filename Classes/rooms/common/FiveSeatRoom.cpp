@@ -156,7 +156,7 @@ void FiveSeatRoom::readTableInfo(Message info) {
 }
 
 bool FiveSeatRoom::stillInTheHandLeft() const {
-    return tableState_ == TABLE_PLAYING && !(isSeated() && seat(kOwnView).isBetting());
+    return tableState_ == TABLE_PLAYING && !playsTheHand();
 }
 
 std::string FiveSeatRoom::nameOfNewcomer(Message player) const {

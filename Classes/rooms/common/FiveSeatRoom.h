@@ -20,6 +20,8 @@ protected:
     bool isSeated() const { return ownSeat() >= 0 && ownSeat() < kSeatCount; }
     // Whether a view is the player's own: view 0, while he is seated.
     bool isOwnView(std::optional<int> view) const { return view == kOwnView && isSeated(); }
+    // Whether the player sits and plays the hand: dealt in, and not folded or packed since.
+    bool playsTheHand() const { return isSeated() && seat(kOwnView).isBetting(); }
 
     // Nothing for a seat outside the table.
     std::optional<int> viewOfSeat(int seatId) const;

@@ -636,6 +636,24 @@ TEST_F(ClassicRoomTest, AResetStopsTheMeterAndTheCardTurnsOfTheOldRound) {
     for (int index = 1; index <= 3; ++index) EXPECT_EQ(ownCard(index)->picture(), kCardBackPicture) << index;
 }
 
+// The meter is due 0.8 s after a see; a pack within that time leaves it hidden over the dimmed cards.
+TEST_F(ClassicRoomTest, AMeterDueAfterAPackStaysHidden) {
+    model.handStrengthMeterOn = 1;
+    enter();
+    sitDownWithAnnAndBob();
+    startRound();
+    turnOf(kMySeat);
+    push({message(kBetConfirmed, json::object({{"seatid", kMySeat},
+                                               {"action", kSee},
+                                               {"holes", seats({0x01, 0x11, 0x21})},
+                                               {"card_type", HAND_TRAIL}})),
+          message(kBetDone, json::object({{"seatid", kMySeat}, {"action", kPack}}))});
+    ASSERT_TRUE(stage.isShown("FileNode_0/Image_frame/Image_packed"));
+    stage.wait(2);
+    EXPECT_FALSE(meter()->isVisible());
+    EXPECT_EQ(meter()->value(), 0);
+}
+
 // The confirmation of a see is the player's own, whether or not it names his seat.
 TEST_F(ClassicRoomTest, AnOwnSeeWithoutASeatNumberStillTurnsTheOwnCardsUp) {
     enter();
