@@ -49,6 +49,9 @@ private:
     void applyBalance(int view, Message message) override;
     void updateSeatMoney(int view, std::optional<std::int64_t> money);
     void handler_server_table_info_uc(Message info);
+    // Whether a table state goes on with the round that the seats know, whose bets then stand. Asked
+    // before the state resets the round.
+    bool goesOnWithTheRound(Message info) const;
     void onPlayerSitChick(int view) override;
     // With the betting state of the round.
     void restoreSeat(int view, Message player, bool fromTableState) override;

@@ -67,6 +67,7 @@ void AbarRoom::handler_server_game_start_bc(Message message) {
     roundState_ = ABAR_ROUND_FIRST;
     hideWaitNext();
     resetStakes();
+    forgetBets();
     tip_.show(tr("andar_bahar_deal_cards"), kDealTipSeconds);
     jokerCard_ = json::findInt(message, "joker_card");
     for (const int view : viewsOf(message, "seatids")) seat(view).set("betting", 1);

@@ -70,6 +70,7 @@ void AbarRoom::onPlayerSitChick(int view) {
 }
 
 void AbarRoom::handler_server_table_info_uc(Message info) {
+    const bool sameRound = goesOnWithTheRound(info);
     resetDataAndView();
     // A limit that the state leaves out stays as the server last gave it.
     json::update(minimumChips_, info, "min_money");
@@ -93,7 +94,14 @@ void AbarRoom::handler_server_table_info_uc(Message info) {
             }
         }
     }
-    seatPlayers(info, true);
+    seatPlayers(info, true, sameRound);
+}
+
+// The round is told by its joker; one that is back at an earlier betting round is another.
+bool AbarRoom::goesOnWithTheRound(Message info) const {
+    const auto round = json::findInt(info, "round_state");
+    return tableState_ == TABLE_PLAYING && json::findInt(info, "state") == TABLE_PLAYING &&
+           json::findInt(info, "joker_card") == jokerCard_ && round && *round >= roundState_;
 }
 
 void AbarRoom::restoreOwnSeat(Message player, bool fromTableState) {

@@ -43,7 +43,7 @@ private:
     void hideWaitNext();
     void setBetTotal(std::int64_t value);
     void handler_server_table_info_uc(Message info);
-    void restorePlayer(int view, Message player);
+    void restorePlayer(int view, Message player, const KnownPlayers& known);
     void restoreOwnHand(int view, Message player);
 
     // RoomCards.cpp

@@ -118,9 +118,11 @@ void Room::showMyseeCards(Message holes, int cardType) {
     }
 }
 
+// Asked again when it is due: a pack, a table state that leaves the player out of the round, or the switch
+// turned off meanwhile leaves it hidden.
 void Room::showHandStrengthMeter(int cardType) {
-    if (holeCards_.isComplete())
-        fx::stepMeter(meter_, holeCards_.get_card_strength(bettingCount_, cardType, roomId_));
+    if (gameModel().handStrengthMeterOn != 1 || !playsTheHand() || !holeCards_.isComplete()) return;
+    fx::stepMeter(meter_, holeCards_.get_card_strength(bettingCount_, cardType, roomId_));
 }
 
 void Room::showJokerCard(int view, std::optional<int> jokerCard) {

@@ -111,6 +111,7 @@ void Room::resetDataAndView() {
 void Room::handler_server_table_info_uc(Message info) {
     const bool packed = ownPacked_;
     resetDataAndView();
+    const KnownPlayers known = knownPlayers();
     hideAllPlayers();
 
     readTableInfo(info);
@@ -127,7 +128,7 @@ void Room::handler_server_table_info_uc(Message info) {
     if (const auto own = json::findSeat(info, "seatid"))
         anchorSeatId_ = mySeatId_ = *own < kSeatCount ? *own : json::kNoSeat;
     for (Message player : json::getArray(info, "players")) {
-        if (const auto view = viewOf(player); view && player.isObject()) restorePlayer(*view, player);
+        if (const auto view = viewOf(player); view && player.isObject()) restorePlayer(*view, player, known);
     }
     ownPacked_ = packed && stillInTheHandLeft();
 
@@ -154,8 +155,10 @@ void Room::handler_server_table_info_uc(Message info) {
     }
 }
 
-void Room::restorePlayer(int view, Message player) {
+// The classic records carry no bets of the hand.
+void Room::restorePlayer(int view, Message player, const KnownPlayers& known) {
     seat(view).setRecord(player);
+    keepKnown(view, known, false);
     const int status = seat(view).get("status");
     if (status == STATUS_IN_ROUND) ++bettingCount_;
     if (isMine(player)) restoreOwnHand(view, player);

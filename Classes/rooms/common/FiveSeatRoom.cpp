@@ -87,6 +87,26 @@ void FiveSeatRoom::hideAllPlayers() {
     for (int view = 0; view < kSeatCount; ++view) hidePalyer(view);
 }
 
+// Records are kept by the seat that they name, since a redraw may turn the table.
+FiveSeatRoom::KnownPlayers FiveSeatRoom::knownPlayers() const {
+    KnownPlayers known;
+    for (const Seat& each : seats()) {
+        const auto seatId = json::findSeat(each.record(), "seatid");
+        if (!each.isEmpty() && seatId && *seatId >= 0 && *seatId < kSeatCount)
+            known.at(*seatId) = each.record();
+    }
+    return known;
+}
+
+void FiveSeatRoom::keepKnown(int view, const KnownPlayers& known, bool handGoesOn) {
+    const auto seatId = json::findSeat(seat(view).record(), "seatid");
+    if (seatId && *seatId >= 0 && *seatId < kSeatCount) seat(view).keepKnown(known.at(*seatId), handGoesOn);
+}
+
+void FiveSeatRoom::forgetBets() {
+    for (Seat& each : seats()) each.forgetBets();
+}
+
 void FiveSeatRoom::showMarkAt(std::string_view mark, std::optional<int> seatId) {
     const auto marked = seatId ? SwitchViewChairID(*seatId) : std::nullopt;
     for (int view = 0; view < kSeatCount; ++view) seat(view).part(mark)->setVisible(view == marked);
@@ -137,7 +157,7 @@ void FiveSeatRoom::readTableInfo(Message info) {
 }
 
 bool FiveSeatRoom::stillInTheHandLeft() const {
-    return tableState_ == TABLE_PLAYING && !(isSeated() && seat(kOwnView).isBetting());
+    return tableState_ == TABLE_PLAYING && !playsTheHand();
 }
 
 std::string FiveSeatRoom::nameOfNewcomer(Message player) const {

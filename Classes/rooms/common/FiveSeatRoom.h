@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "rooms/common/RoomBase.h"
 #include "rooms/common/StatusTip.h"
 
@@ -18,6 +20,8 @@ protected:
     bool isSeated() const { return ownSeat() >= 0 && ownSeat() < kSeatCount; }
     // Whether a view is the player's own: view 0, while he is seated.
     bool isOwnView(std::optional<int> view) const { return view == kOwnView && isSeated(); }
+    // Whether the player sits and plays the hand: dealt in, and not folded or packed since.
+    bool playsTheHand() const { return isSeated() && seat(kOwnView).isBetting(); }
 
     // Nothing for a seat outside the table.
     std::optional<int> viewOfSeat(int seatId) const override;
@@ -42,6 +46,14 @@ protected:
     // Empties a seat; what was known of its last player stays in the record.
     void hidePalyer(int view);
     void hideAllPlayers();
+    // The records of the players at the seats, by seat, as a redraw of the seats finds them.
+    using KnownPlayers = std::array<Json::Value, kSeatCount>;
+    KnownPlayers knownPlayers() const;
+    // The record that a redraw has just drawn at a view keeps what was known of the same player at the same
+    // seat (Seat::keepKnown).
+    void keepKnown(int view, const KnownPlayers& known, bool handGoesOn);
+    // A hand begins: no seat keeps a bet of the last one.
+    void forgetBets();
     // Shows one of the seats' marks at that seat alone; without a seat, nowhere.
     void showMarkAt(std::string_view mark, std::optional<int> seatId);
     void hideAllOpationTimer();

@@ -12,6 +12,11 @@ namespace {
 
 constexpr int kNameWidth = 7;
 
+// What a redraw keeps of the player it draws again when his record leaves it out.
+constexpr const char* kCounts[] = {"exp", "total_board", "total_win"};
+constexpr const char* kChips[] = {"money", "stake"};
+constexpr const char* kBets[] = {"bet", "all_bet", "bahar_bet", "andar_bet"};
+
 }  // namespace
 
 Seat::Seat(Node* node, std::string_view bubbleName, std::string_view ringPicture)
@@ -38,6 +43,24 @@ void Seat::takeCounts(const Json::Value& message) {
     for (const char* key : {"total_board", "total_win"}) {
         if (const auto count = json::findInt(message, key)) set(key, *count);
     }
+}
+
+void Seat::keepKnown(const Json::Value& before, bool handGoesOn) {
+    const auto uid = json::findInt(record_, "uid");
+    if (!uid || *uid == -1 || json::findInt(before, "uid") != uid) return;
+    const auto keep = [&](const char* key) {
+        if (!json::findMoney(record_, key) && json::findMoney(before, key)) record_[key] = before[key];
+    };
+    for (const char* key : kCounts) keep(key);
+    if (*uid != gameModel().uid) {
+        for (const char* key : kChips) keep(key);
+    }
+    if (!handGoesOn) return;
+    for (const char* key : kBets) keep(key);
+}
+
+void Seat::forgetBets() {
+    for (const char* key : kBets) record_.removeMember(key);
 }
 
 std::string Seat::name() const {

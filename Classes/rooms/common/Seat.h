@@ -26,6 +26,13 @@ public:
     void set(const char* key, Json::Value value) { record_[key] = std::move(value); }
     // The boards played and won that a message counts; one that it leaves out stays.
     void takeCounts(const Json::Value& message);
+    // After a redraw has given the seat a new record: what `before`, the last record of the same player
+    // here, had and the new one leaves out stays. That is his experience and counts, another player's
+    // balance and stake (the own ones are the room's to give), and, while the hand goes on, his bets in
+    // it. A record of another player, or one whose "uid" cannot be read, keeps nothing.
+    void keepKnown(const Json::Value& before, bool handGoesOn);
+    // A new hand: the bets of the last one are nobody's.
+    void forgetBets();
 
     // Nothing for a player whose uid cannot be read: he sits here, but he is nobody the client knows.
     std::optional<int> uid() const { return json::findInt(record_, "uid"); }

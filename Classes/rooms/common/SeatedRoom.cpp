@@ -42,13 +42,15 @@ void SeatedRoom::takeOwnSeat(std::optional<int> seatId) {
     gameModel().seatId = mySeatId_;
 }
 
-void SeatedRoom::seatPlayers(Message message, bool fromTableState) {
+void SeatedRoom::seatPlayers(Message message, bool fromTableState, bool handGoesOn) {
+    const KnownPlayers known = knownPlayers();
     hideAllPlayers();
     takeOwnSeat(json::findSeat(message, "seatid"));
     for (Message player : json::getArray(message, "players")) {
         const auto view = viewOf(player);
         if (!view || !player.isObject()) continue;
         seat(*view).setRecord(player);
+        keepKnown(*view, known, handGoesOn);
         if (isMine(player)) restoreOwnSeat(player, fromTableState);
         restoreSeat(*view, player, fromTableState);
     }
@@ -144,9 +146,10 @@ void SeatedRoom::onTipClick() {
     if (isSeated()) FiveSeatRoom::onTipClick();
 }
 
+// A sit comes in the middle of the hand in play, if there is one.
 void SeatedRoom::handler_server_sit_bc(Message message) {
     hideAllOpationTimer();
-    seatPlayers(message, false);
+    seatPlayers(message, false, tableState_ == TABLE_PLAYING);
     onSeatsChanged(message);
 }
 

@@ -9,7 +9,8 @@
 //
 // What a room that builds on it does:
 // - it says what a tap on "Image_sit" does (onPlayerSitChick): sendSitReq(), or openChipsLess();
-// - from its table state it calls takeOwnSeat() and seatPlayers(), as the sit broadcast does;
+// - from its table state it calls takeOwnSeat() and seatPlayers(), as the sit broadcast does, and
+//   tells whether the state goes on with the hand that the seats know;
 // - it extends restoreSeat() and restoreOwnSeat() with what its records carry beyond the seat;
 // - it gives the banner that tells the player to wait (showWaitNext, hideWaitNext).
 class SeatedRoom : public FiveSeatRoom {
@@ -26,8 +27,10 @@ protected:
     // a seat number leaves the player where he is.
     void takeOwnSeat(std::optional<int> seatId);
     // Empties every view, then draws each record of the message's "players" at its view, and offers
-    // the markers last. `fromTableState` tells the table state from the sit broadcast.
-    void seatPlayers(Message message, bool fromTableState);
+    // the markers last. `fromTableState` tells the table state from the sit broadcast. A player drawn
+    // again at his seat keeps what his record leaves out, and his bets too while the hand goes on
+    // (`handGoesOn`).
+    void seatPlayers(Message message, bool fromTableState, bool handGoesOn);
     // One record of seatPlayers, after it became the view's record; ends with showPlayer.
     virtual void restoreSeat(int view, Message player, bool fromTableState);
     // The player's own record of seatPlayers: the wait banner, chat and tip.

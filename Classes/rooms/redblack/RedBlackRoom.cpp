@@ -235,7 +235,9 @@ void RedBlackRoom::restoreSeats(Message info) {
             takeMyRecord(entry);
             refreshMyNode(json::findMoney(entry, "money"));
         }
-        if (side) seat(*side).setRecord(withKnownMoney(entry, before[*side]));
+        if (!side) continue;
+        seat(*side).setRecord(withKnownMoney(entry, before[*side]));
+        seat(*side).keepKnown(before[*side], false);
     }
     for (int side = 0; side < kSideCount; ++side) drawSeat(side);
     if (mySideId_ >= 0) showHeadBlink(mySideId_);

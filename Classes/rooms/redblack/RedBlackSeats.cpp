@@ -126,7 +126,9 @@ void RedBlackRoom::handler_server_sit_succ_bc(Message message) {
         takeMyRecord(message);
     }
     if (!side) return;
-    seat(*side).setRecord(withKnownMoney(message, seat(*side).record()));
+    const Json::Value before = seat(*side).record();
+    seat(*side).setRecord(withKnownMoney(message, before));
+    seat(*side).keepKnown(before, false);
     showPlayer(*side);
 }
 

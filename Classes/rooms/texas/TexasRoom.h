@@ -38,6 +38,9 @@ private:
     void onPlayerSitChick(int view) override;
     void onBuylayerCallback(int view, std::int64_t amount);
     void handler_server_table_info_uc(Message info);
+    // Whether a table state goes on with the betting round that the seats know: the same hand on the same
+    // street. Asked before the state resets the hand.
+    bool goesOnWithTheBetting(Message info) const;
     void refreshMyNode(std::optional<std::int64_t> money, std::optional<std::int64_t> stake);
     void updatePlayerMoney(int view, std::optional<std::int64_t> money, std::optional<std::int64_t> stake);
     // What the server last counted as still in the hand.

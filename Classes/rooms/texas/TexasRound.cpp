@@ -117,6 +117,7 @@ void TexasRoom::handler_server_game_preready_bc(Message message) {
 void TexasRoom::handler_server_game_start_bc(Message message) {
     tableState_ = TABLE_PLAYING;
     ownFold_ = false;
+    forgetBets();
     hideWaitNext();
     dealerSeatId_ = seatOf(message, "dealer");
     setZhuang();
@@ -221,7 +222,7 @@ void TexasRoom::restoreOwnFaces() {
         image->setPicture(cardPicture(holeCards_.ownCards[index].value));
         image->setVisible(true);
     }
-    if (gameModel().handStrengthMeterOn == 1) showHandStrengthMeter();
+    showHandStrengthMeter();
 }
 
 void TexasRoom::handler_server_community_bc(Message message, int round) {
@@ -256,7 +257,7 @@ void TexasRoom::sendCommCardsAmin(Message cards) {
                 act::call([this, card = card, index = index] { setCommCardCallBack(card, index); }),
                 act::removeSelf()));
     }
-    if (gameModel().handStrengthMeterOn == 1 && isSeated() && seat(kOwnView).isBetting())
+    if (gameModel().handStrengthMeterOn == 1 && playsTheHand())
         after(kCommunityMeterDelay, [this] { showHandStrengthMeter(); });
 }
 
@@ -273,8 +274,10 @@ void TexasRoom::onCardActionCallBack(Sprite* image, int card) {
     image->setPicture(cardPicture(card));
 }
 
+// Asked again when it is due: a fold, a stand-up or the switch turned off meanwhile leaves it hidden.
 void TexasRoom::showHandStrengthMeter() {
-    if (holeCards_.ownCards.size() < kHoleCards) return;
+    if (gameModel().handStrengthMeterOn != 1 || !playsTheHand() || holeCards_.ownCards.size() < kHoleCards)
+        return;
     fx::stepMeter(meter_, holeCards_.get_card_strength(bettingCount_));
 }
 

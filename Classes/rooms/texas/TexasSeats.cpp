@@ -118,6 +118,7 @@ void TexasRoom::onBuylayerCallback(int view, std::int64_t amount) {
 
 void TexasRoom::handler_server_table_info_uc(Message info) {
     const bool folded = ownFold_;
+    const bool sameBetting = goesOnWithTheBetting(info);
     resetDataAndView();
     readTableInfo(info);
     // A limit that the state leaves out stays as the server last gave it.
@@ -131,7 +132,7 @@ void TexasRoom::handler_server_table_info_uc(Message info) {
     json::update(minBet_, info, "min_bet");
     json::update(minRaise_, info, "min_raise");
 
-    seatPlayers(info, true);
+    seatPlayers(info, true, sameBetting);
     ownFold_ = folded && stillInTheHandLeft();
     // Counted from the records, so that the meter is right after a reconnect too.
     bettingCount_ = tableState_ == TABLE_PLAYING ? countBetting() : 0;
@@ -155,6 +156,24 @@ void TexasRoom::handler_server_table_info_uc(Message info) {
         }
     }
     setOpationSeatidId(seatOf(info, "cur_seat"));
+}
+
+// A bet is the street's, so a state of the next street or the next hand carries none of the last. The hand
+// is told by its dealer, and by the own hole cards if the state gives them: they are those the player holds.
+bool TexasRoom::goesOnWithTheBetting(Message info) const {
+    if (tableState_ != TABLE_PLAYING || json::findInt(info, "state") != TABLE_PLAYING) return false;
+    if (json::findInt(info, "round_state") != roundState_ || json::findSeat(info, "dealer") != dealerSeatId_)
+        return false;
+    const std::vector<TexasCard>& held = holeCards_.ownCards;
+    for (Message player : json::getArray(info, "players")) {
+        if (!isMine(player) || !json::has(player, "holes")) continue;
+        const Json::Value& holes = json::get(player, "holes");
+        if (std::ssize(held) != kHoleCards) return false;
+        for (int index = 0; index < kHoleCards; ++index) {
+            if (json::findIntAt(holes, index) != held[index].value) return false;
+        }
+    }
+    return true;
 }
 
 int TexasRoom::countBetting() const {

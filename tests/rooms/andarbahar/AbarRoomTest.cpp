@@ -579,6 +579,30 @@ TEST_F(AbarRoomTest, ABetWithoutASidesTotalKeepsIt) {
     }
 }
 
+// The records of a sit or a reconnect's state may carry no bets: the seats keep those of the round on their
+// labels, and not into the next round.
+TEST_F(AbarRoomTest, ASitKeepsTheBetsOfTheRoundOnTheSeats) {
+    sitInFirstRound();
+    push(betReport(2, 2002, json::object({{"is_bet", 2}, {"bet_value", 200}, {"andar_bet", 200}})), 1.2f);
+    const Json::Value newcomer =
+        json::object({{"cmd", 4080},
+                      {"seatid", 0},
+                      {"players", list({player(kMe, 0, json::object({{"betting", 1}, {"is_bet", 0}})),
+                                        player(kOther, 2, json::object({{"betting", 1}, {"is_bet", 2}})),
+                                        player(30, 3)})}});
+    push(newcomer);
+    EXPECT_EQ(stage.text("FileNode_2/Image_andar_bg/Text_bet"), "₹200");
+    EXPECT_EQ(stage.text("FileNode_2/Image_bahar_bg/Text_bet"), "");
+    push(tableInfo(0, newcomer["players"],
+                   json::object({{"state", 1}, {"round_state", 1}, {"joker_card", 0x1d}})));
+    EXPECT_EQ(stage.text("FileNode_2/Image_andar_bg/Text_bet"), "₹200") << "a reconnect in the round";
+
+    push(json::object({{"cmd", 4015}, {"seatids", list({0, 2})}}));
+    push(json::object({{"cmd", 4009}, {"joker_card", 0x05}, {"seatids", list({0, 2})}}));
+    push(newcomer);
+    EXPECT_EQ(stage.text("FileNode_2/Image_andar_bg/Text_bet"), "");
+}
+
 // The countdown to a new round leaves a seated player's fresh chat bubble; an empty seat has none.
 TEST_F(AbarRoomTest, AChatBubbleOutlivesTheRoundResetButNotThePlayer) {
     push(tableInfo(0, list({player(kMe, 0), player(kOther, 2)})));

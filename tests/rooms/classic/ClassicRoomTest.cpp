@@ -172,6 +172,23 @@ TEST_F(ClassicRoomTest, PlayersAreDrawnTurnedSoThatTheOwnSeatIsAtTheBottom) {
     EXPECT_TRUE(stage.isShown("FileNode_1/Image_null"));
 }
 
+// A table state whose record of the player at a seat leaves his hands out keeps those the table knew; a
+// newcomer at the seat keeps nothing.
+TEST_F(ClassicRoomTest, ATableStateKeepsWhatARecordLeavesOutOfTheSamePlayer) {
+    enter();
+    Json::Value ann = player(3, kAnn, "Ann");
+    ann["total_board"] = 12;
+    sitDown(json::array({player(kMySeat, kMe, "Me"), ann}));
+    for (const int uid : {kAnn, kBob}) {
+        sitDown(json::array({player(kMySeat, kMe, "Me"), player(3, uid, "Ann")}));
+        stage.tap("FileNode_1/Image_frame");
+        stage.wait(1);
+        EXPECT_EQ(stage.text("Text_hands_num"), GameModel::moneyShowAll(uid == kAnn ? 12 : 0, 1)) << uid;
+        stage.pressBack();
+        stage.wait(1);
+    }
+}
+
 // A seat that the table does not have has no view: what a message says of it is skipped, and above all
 // it never stands for the player's own seat.
 TEST_F(ClassicRoomTest, SeatsOutsideTheTableChangeNothing) {
@@ -669,6 +686,24 @@ TEST_F(ClassicRoomTest, AResetStopsTheMeterAndTheCardTurnsOfTheOldRound) {
     EXPECT_EQ(meter()->value(), 0);
     EXPECT_FALSE(meter()->isVisible());
     for (int index = 1; index <= 3; ++index) EXPECT_EQ(ownCard(index)->picture(), kCardBackPicture) << index;
+}
+
+// The meter is due 0.8 s after a see; a pack within that time leaves it hidden over the dimmed cards.
+TEST_F(ClassicRoomTest, AMeterDueAfterAPackStaysHidden) {
+    model.handStrengthMeterOn = 1;
+    enter();
+    sitDownWithAnnAndBob();
+    startRound();
+    turnOf(kMySeat);
+    push({message(kBetConfirmed, json::object({{"seatid", kMySeat},
+                                               {"action", kSee},
+                                               {"holes", seats({0x01, 0x11, 0x21})},
+                                               {"card_type", HAND_TRAIL}})),
+          message(kBetDone, json::object({{"seatid", kMySeat}, {"action", kPack}}))});
+    ASSERT_TRUE(stage.isShown("FileNode_0/Image_frame/Image_packed"));
+    stage.wait(2);
+    EXPECT_FALSE(meter()->isVisible());
+    EXPECT_EQ(meter()->value(), 0);
 }
 
 // The confirmation of a see is the player's own, whether or not it names his seat.

@@ -90,6 +90,17 @@ TEST_F(RedBlackSeats, TheSnapshotDrawsTheSeatsFromItsOwnRecords) {
     EXPECT_EQ(ownMoney(), "₹30,000");
 }
 
+// A snapshot whose record of the player at a seat leaves his hands out keeps those the table knew.
+TEST_F(RedBlackSeats, TheSnapshotKeepsWhatARecordLeavesOutOfTheSamePlayer) {
+    Json::Value counted = seated(2, kOther);
+    counted["total_board"] = 12;
+    enter(tableInfo(RB_PHASE_BETTING, json::array({counted})));
+    push(tableInfo(RB_PHASE_BETTING, json::array({seated(2, kOther)})));
+    stage.tap("FileNode_2/Image_frame");
+    stage.wait(1);
+    EXPECT_EQ(stage.text("Text_hands_num"), GameModel::moneyShowAll(12, 1));
+}
+
 TEST_F(RedBlackSeats, SidesAndAreasOutsideTheTableAreSkipped) {
     Json::Value info = tableInfo(RB_PHASE_BETTING, json::array({seated(6, kOther), seated(-3, 40)}));
     info["bets"] = json::array({json::object({{"seatid", 4}, {"bet_money", 900}})});

@@ -328,4 +328,49 @@ TEST_F(BettingTest, AFoldedHandCountsOnceWhateverRedrawsTheSeatsBeforeItsEnd) {
     }
 }
 
+// The seats' records carry no bets: a redraw in the own turn keeps the own bet of the street, so that a blind
+// that matches the bet still checks. A state of the next street or the next hand owes the bet anew.
+TEST_F(BettingTest, ARedrawInTheOwnTurnKeepsTheBetOfTheStreet) {
+    const auto state = [&](int round, int dealer, int firstHole) {
+        Json::Value own = player(kMe, 0, 2000, 1);
+        own["holes"] = json::array({firstHole, 0x21});
+        Json::Value info = tableInfo(0, {own, player(20, 1, 2000, 1), player(21, 3, 2000, 1)}, 1);
+        info["round_state"] = round;
+        info["dealer"] = dealer;
+        info["cur_seat"] = 0;
+        info["min_bet"] = 100;
+        info["min_raise"] = 200;
+        if (round > 1) info["community_cards"] = json::array({0x2d, 0x0c, 0x1c, 0, 0});
+        return info;
+    };
+    Json::Value newcomer =
+        sit(0, {player(kMe, 0, 2000, 1), player(20, 1, 2000, 1), player(21, 3, 2000, 1), player(22, 4)});
+    newcomer["dealer"] = 0;
+    newcomer["cur_seat"] = 0;
+    struct Case {
+        const char* redraw;
+        Json::Value message;
+        bool checks;
+    };
+    const Case cases[] = {
+        {"another player's sit", newcomer, true},
+        {"a reconnect's table state", state(1, 0, 0x31), true},
+        {"a table state of the flop", state(2, 0, 0x31), false},
+        {"a table state of the next hand", state(1, 1, 0x31), false},
+        {"a table state with other hole cards", state(1, 0, 0x05), false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.redraw);
+        seatAndDeal();
+        ownTurn(100, 200, 100, 2000);
+        ASSERT_TRUE(offered("Button_check"));
+        push(each.message);
+        EXPECT_EQ(offered("Button_check"), each.checks);
+        EXPECT_EQ(offered("Button_call"), !each.checks);
+        if (!each.checks) {
+            EXPECT_EQ(text("Button_call/Text_2"), GameModel::moneyAutoShowAll(100));
+        }
+    }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "TexasFixture.h"
 #include "app/MultiLanguage.h"
 #include "engine/services/Settings.h"
+#include "engine/widgets/Slider.h"
 
 namespace {
 
@@ -99,6 +100,44 @@ TEST_F(RoundTest, CommunityCardsArriveOneRoundAtATimeAndNoSixth) {
     push(json::object({{"cmd", 4087}, {"community_cards", 0x35}}), 2);
     EXPECT_EQ(stage.find<engine::Sprite>("Image_comm_card4")->picture(), "Common/card_33.png");
     EXPECT_EQ(stage.find<engine::Sprite>("Image_comm_card5")->picture(), "Common/card_34.png");
+}
+
+// The meter is due 2 s after the hole cards and 1 s after a street. It shows only if the player still sits
+// and plays the hand then: not over the dimmed cards of a fold, nor at the seat that he has left.
+TEST_F(RoundTest, AMeterThatWaitsShowsOnlyWhileThePlayerStillPlaysTheHand) {
+    const Json::Value fold =
+        json::object({{"cmd", 4011}, {"seatid", 0}, {"action", 2004}, {"seat_status", 1}});
+    const Json::Value standUp = json::object({{"cmd", 4082}, {"uid", kMe}, {"seatid", 0}});
+    const Json::Value flop =
+        json::object({{"cmd", 4085}, {"community_cards", json::array({0x2d, 0x0c, 0x1c})}});
+    struct Case {
+        const char* between;
+        bool onTheFlop;
+        Json::Value message;  // null for none
+        bool switchOff;
+        bool shows;
+    };
+    const Case cases[] = {
+        {"nothing", false, Json::Value(), false, true},
+        {"a fold after the hole cards", false, fold, false, false},
+        {"a stand-up after the hole cards", false, standUp, false, false},
+        {"the switch turned off", false, Json::Value(), true, false},
+        {"a fold after the flop", true, fold, false, false},
+    };
+    const auto* meter = stage.find<engine::Slider>("Slider_meter");
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.between);
+        model.handStrengthMeterOn = 1;
+        seatAndDeal(player(kMe, 0), each.onTheFlop ? 3 : 0.2f);
+        if (each.onTheFlop) {
+            ASSERT_TRUE(meter->isVisible()) << "the hole cards' meter";
+            push(flop);
+        }
+        if (!each.message.isNull()) push(each.message);
+        if (each.switchOff) model.handStrengthMeterOn = 0;
+        stage.wait(3);
+        EXPECT_EQ(meter->isVisible(), each.shows);
+    }
 }
 
 // A table state that comes while a community card is turning lays the card out at its full size.

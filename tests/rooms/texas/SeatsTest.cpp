@@ -58,6 +58,29 @@ TEST_F(SeatsTest, ASitInMidHandKeepsTheOwnCardsFaceUp) {
     EXPECT_TRUE(shown("FileNode_4/Image_frame"));
 }
 
+// A redraw keeps what the table knows of the player at a seat and his new record leaves out: his stake on
+// the frame, and on his card the hands that his fold counted. A newcomer at the seat keeps nothing.
+TEST_F(SeatsTest, ARedrawKeepsWhatTheRecordLeavesOutOfTheSamePlayer) {
+    seatAndDeal();
+    push(json::object(
+        {{"cmd", 4011}, {"seatid", 1}, {"action", 2004}, {"seat_status", 1}, {"total_board", 12}}));
+    const auto bare = [](int uid) {
+        return json::object({{"uid", uid}, {"seatid", 1}, {"name", "Player" + std::to_string(uid)}});
+    };
+    push(sit(0, {player(kMe, 0, 2000, 1), bare(20), player(21, 3, 2000, 1), player(22, 4)}));
+    EXPECT_EQ(text("FileNode_1/Image_betbg/Text_money"), GameModel::moneyAutoShowAll(1950));
+    stage.tap("FileNode_1/Image_frame");
+    stage.wait(1);
+    EXPECT_EQ(text("Text_hands_num"), GameModel::moneyShowAll(12, 1));
+    EXPECT_EQ(text("Text_chips_num"), GameModel::moneyShowAll(49950, 1)) << "less the small blind";
+    stage.pressBack();
+    stage.wait(1);
+
+    push(json::object({{"cmd", 4082}, {"uid", 20}, {"seatid", 1}}));
+    push(sit(0, {player(kMe, 0, 2000, 1), bare(23), player(21, 3, 2000, 1), player(22, 4)}));
+    EXPECT_EQ(text("FileNode_1/Image_betbg/Text_money"), GameModel::moneyAutoShowAll(0));
+}
+
 TEST_F(SeatsTest, ATableStateInMidHandRestoresCardsAndCountsThePlayers) {
     Json::Value own = player(kMe, 2, 3000, 1);
     own["holes"] = json::array({0x0d, 0x1d});

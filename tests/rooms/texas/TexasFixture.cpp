@@ -55,7 +55,7 @@ Json::Value TexasFixture::sit(int ownSeat, std::initializer_list<Json::Value> pl
     return json::object({{"cmd", 4080}, {"seatid", ownSeat}, {"players", json::array(players)}});
 }
 
-void TexasFixture::seatAndDeal(const Json::Value& own) {
+void TexasFixture::seatAndDeal(const Json::Value& own, float settle) {
     push(tableInfo(-1, {player(20, 1), player(21, 3)}));
     push(sit(0, {own, player(20, 1), player(21, 3)}));
     push(json::object({{"cmd", 4015}, {"seatids", json::array({0, 1, 3})}}));
@@ -65,7 +65,7 @@ void TexasFixture::seatAndDeal(const Json::Value& own) {
                        {"big_seatid", 3},
                        {"total_bet", 150},
                        {"seatids", json::array({0, 1, 3})}}));
-    push(json::object({{"cmd", 4084}, {"holes", json::array({0x31, 0x21})}}), 3);
+    push(json::object({{"cmd", 4084}, {"holes", json::array({0x31, 0x21})}}), settle);
 }
 
 void TexasFixture::ownTurn(std::int64_t minBet, std::int64_t minRaise, std::int64_t bet, std::int64_t stake) {

@@ -20,9 +20,10 @@ protected:
     Json::Value tableInfo(int ownSeat, std::initializer_list<Json::Value> players, int state = 0);
     static Json::Value player(int uid, int seat, std::int64_t stake = 2000, int betting = 0);
     static Json::Value sit(int ownSeat, std::initializer_list<Json::Value> players);
-    // Sits the player at seat 0 with bots at 1 and 3, and deals a hand of those three.
+    // Sits the player at seat 0 with bots at 1 and 3, and deals a hand of those three: the dealer is seat 0,
+    // the own hole cards 0x31 and 0x21, and `settle` seconds pass after them.
     void seatAndDeal(std::int64_t ownStake = 2000) { seatAndDeal(player(kMe, 0, ownStake)); }
-    void seatAndDeal(const Json::Value& own);
+    void seatAndDeal(const Json::Value& own, float settle = 3);
     // It is the player's turn with these amounts.
     void ownTurn(std::int64_t minBet, std::int64_t minRaise, std::int64_t bet, std::int64_t stake);
 
