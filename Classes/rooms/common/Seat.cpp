@@ -46,13 +46,13 @@ void Seat::takeCounts(const Json::Value& message) {
 }
 
 void Seat::keepKnown(const Json::Value& before, bool handGoesOn) {
-    const auto uid = json::findInt(record_, "uid");
-    if (!uid || *uid == -1 || json::findInt(before, "uid") != uid) return;
+    const auto id = uid();
+    if (!id || isEmpty() || json::findInt(before, "uid") != id) return;
     const auto keep = [&](const char* key) {
         if (!json::findMoney(record_, key) && json::findMoney(before, key)) record_[key] = before[key];
     };
     for (const char* key : kCounts) keep(key);
-    if (*uid != gameModel().uid) {
+    if (*id != gameModel().uid) {
         for (const char* key : kChips) keep(key);
     }
     if (!handGoesOn) return;
