@@ -74,6 +74,7 @@ void GameModel::initPhoneData() {
 // The sign-in that follows takes only what its answer carries, so nothing of the last player may be
 // left for it to keep.
 void GameModel::switchUser(int newUid) {
+    signedIn_ = true;
     if (newUid == uid) return;
     const GameModel fresh;
     restore(*this, fresh, &GameModel::userKey, &GameModel::skey, &GameModel::user, &GameModel::name,

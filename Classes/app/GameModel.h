@@ -25,8 +25,13 @@ public:
 
     void initPhoneData();
     // Takes the uid of a sign-in. For another player it first puts identity, balances, counters,
-    // chats, friends, goods and orders back to a new model's values.
+    // chats, friends, goods and orders back to a new model's values. The player is signed in from now on.
     void switchUser(int newUid);
+    // Nobody is signed in from now on, until the next sign-in: what the last player asked for then
+    // reaches no one. The uid stays, so that the same player's next sign-in keeps his values.
+    void endSignIn() { signedIn_ = false; }
+    // Not `loggedIn`, which only some sign-ins set and only the login scene reads.
+    bool isSignedIn() const { return signedIn_; }
     // Also stores the type.
     void setUserType(int type);
     // Sets the member only: the caller stores the choice and reloads the texts.
@@ -255,6 +260,7 @@ private:
 
     // The first is in flight; the agent would drop a second one under the same tag.
     std::deque<Json::Value> purchaseReports_;
+    bool signedIn_ = false;
 };
 
 inline GameModel& gameModel() {

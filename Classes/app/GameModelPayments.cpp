@@ -103,10 +103,11 @@ void GameModel::onGoogleBillingResponse(const Json::Value& totals) {
     PlatformHelper::showToast("Purchase success.");
 }
 
-// The server sends 0 for the currency that was not bought.
+// The server sends 0 for the currency that was not bought. A total is read as the heartbeat reads it,
+// so that a boolean is none.
 void GameModel::takePurchaseTotals(const Json::Value& totals) {
-    if (const int diamonds = json::getInt(totals, "rmb"); diamonds > 0) rmb = diamonds;
-    if (const std::int64_t chips = json::getMoney(totals, "money"); chips > 0) money = chips;
+    if (const auto diamonds = json::findInt(totals, "rmb"); diamonds && *diamonds > 0) rmb = *diamonds;
+    if (const auto chips = json::findMoney(totals, "money"); chips && *chips > 0) money = *chips;
     engine::notify(events::kRefreshMyInfo);
 }
 

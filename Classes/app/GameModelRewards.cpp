@@ -54,20 +54,22 @@ const char* risingPattern(int type) {
 
 }  // namespace
 
+// Only a mission known to be open, with its progress and target, counts: the next list brings the rest.
 bool GameModel::onTaskStatis(int type, std::int64_t amount) {
     if (!achConf.isArray()) return false;
     bool reached = false;
     for (Json::Value& mission : achConf) {
-        const int progress = json::getInt(mission, "cur_num");
-        const int target = json::getInt(mission, "num");
+        const auto progress = json::findInt(mission, "cur_num");
+        const auto target = json::findInt(mission, "num");
         const bool counts = std::int64_t{json::getInt(mission, "vid")} + TASK_VID_BASE == gameId &&
                             json::getInt(mission, "type") == type;
-        if (!counts || json::getInt(mission, "is_get") != 0 || progress >= target) continue;
+        if (!counts || json::findInt(mission, "is_get") != 0 || !progress || !target || *progress >= *target)
+            continue;
 
         const int updated = saturatingAdd(
-            progress, std::clamp<std::int64_t>(amount, std::numeric_limits<int>::min(), target));
+            *progress, std::clamp<std::int64_t>(amount, std::numeric_limits<int>::min(), *target));
         mission["cur_num"] = updated;
-        reached = reached || updated >= target;
+        reached = reached || updated >= *target;
     }
     return reached;
 }

@@ -48,15 +48,18 @@ MsgData loudspeakerLine(const Json::Value& push) {
             .ts = sender.ts};
 }
 
+// A line goes under the other player; one that names him with no number goes nowhere.
 void storePrivateLine(const Json::Value& push) {
+    GameModel& model = gameModel();
+    const auto sender = json::findInt(push, "uid");
+    const auto partner = sender == model.uid ? json::findInt(push, "buddy_uid") : sender;
+    if (!partner) return;
+
     T_ChatRecord line = T_ChatRecord::fromSender(push);
     line.buddyUid = json::getInt(push, "buddy_uid");
     line.text = json::getString(push, "str");
-
-    GameModel& model = gameModel();
-    const int partner = line.uid == model.uid ? line.buddyUid : line.uid;
-    model.insertMessage(partner, line);
-    model.setMessageTipMap(partner, 1);
+    model.insertMessage(*partner, line);
+    model.setMessageTipMap(*partner, 1);
     engine::notify(events::kRefreshMessage);
     engine::notify(events::kRefreshMessageRedPoint);
     events::postRedPoint(RED_POINT_FRIEND);
@@ -74,9 +77,11 @@ void creditPurchase(const Json::Value& push) {
     PlatformHelper::showToast("Purchase Successful.");
 }
 
+// An invitation whose sender has no number is from nobody.
 bool isWantedInvitation(const Json::Value& push) {
     const int me = gameModel().uid;
-    return json::getInt(push, "invite_uid") == me && json::getInt(push, "uid") != me &&
+    const auto sender = json::findInt(push, "uid");
+    return json::findInt(push, "invite_uid") == me && sender && *sender != me &&
            !LabaModel::areInvitesMuted();
 }
 

@@ -13,9 +13,13 @@ namespace {
 
 constexpr int kNameWidth = 7;
 
+// A mission whose state, or whose progress or target while it is open, cannot be read is none to claim.
 bool isClaimable(const Json::Value& mission) {
-    const int state = json::getInt(mission, "is_get");
-    return state == 1 || (state == 0 && json::getInt(mission, "cur_num") >= json::getInt(mission, "num"));
+    const auto state = json::findInt(mission, "is_get");
+    if (state == 1) return true;
+    const auto progress = json::findInt(mission, "cur_num");
+    const auto target = json::findInt(mission, "num");
+    return state == 0 && progress && target && *progress >= *target;
 }
 
 bool cardBonusWaits() {

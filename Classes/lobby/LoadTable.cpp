@@ -112,7 +112,10 @@ void LoadTable::handleMessage(const Json::Value& message) {
     stopWaiting();
     client()->disconnect(0);
     const int code = json::getInt(message, "code");
-    if (code == LOGIN_ERR_REDIRECT) return redirectTo(gameOfVenue(json::getInt(message, "vid")));
+    // A redirect that names no venue has nowhere to go, and is explained as a refusal is.
+    if (code == LOGIN_ERR_REDIRECT) {
+        if (const auto vid = json::findInt(message, "vid")) return redirectTo(gameOfVenue(*vid));
+    }
     loginFial(code);
 }
 

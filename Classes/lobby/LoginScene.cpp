@@ -26,7 +26,9 @@ LoginScene::LoginScene() : Screen(kLayout) {}
 
 void LoginScene::init() {
     GameModel& model = gameModel();
+    // Every way here signs the player out, so what is still out for him lands on nobody.
     model.stopHeartbeat();
+    model.endSignIn();
 
     wireButtons();
     placeAppleButton();

@@ -29,18 +29,29 @@ void removeSpinner(const std::string& tag) {
     coveredScenes.erase(tag);
 }
 
-// For each tag, the player of the request that is out: the "uid" that it carries, else the one who
-// was signed in when it went. A later call under the tag takes over its answer, not its player.
-std::map<std::string, int> playersInFlight;
+// The player of a request: the "uid" that it carries, else the one who was signed in when it went, and
+// whether anybody was. A sign-in is asked for while nobody is.
+struct Asker {
+    int uid = 0;
+    bool signedIn = false;
+};
+
+// For each tag, the player of the request that is out. A later call under the tag takes over its
+// answer, not its player.
+std::map<std::string, Asker> playersInFlight;
 
 void noteRequestSent(const std::string& tag, const Json::Value& parameters) {
-    playersInFlight[tag] = json::findInt(parameters, "uid").value_or(gameModel().uid);
+    const GameModel& model = gameModel();
+    playersInFlight[tag] = {json::findInt(parameters, "uid").value_or(model.uid), model.isSignedIn()};
 }
 
-// What the server did for one player is no news to the next one who signs in.
+// What the server did for one player is no news to the next one who signs in, nor to nobody once he
+// has signed out.
 bool answersSignedInPlayer(const std::string& tag) {
     const auto entry = playersInFlight.extract(tag);
-    return entry && entry.mapped() == gameModel().uid;
+    if (!entry) return false;
+    const Asker& asker = entry.mapped();
+    return asker.uid == gameModel().uid && (!asker.signedIn || gameModel().isSignedIn());
 }
 
 // One call from the moment it is sent: the agent's callback for its tag.
@@ -61,7 +72,7 @@ public:
         if (packet.status == HTTP_PACKET_DONE) {
             if (!isRefusal(packet)) agent->popPackets(tag);
             if (forSignedInPlayer) takeAnswer(packet);
-        } else if (options_.networkToast && isWanted()) {
+        } else if (forSignedInPlayer && options_.networkToast && isWanted()) {
             GameModel::HttpError();
         }
         if (options_.onFinished && isWanted()) options_.onFinished();

@@ -16,7 +16,8 @@ class Object;
 //
 // An answer is a success when its "ret" is 0 and its "status" 200; any other shows its "message" as a
 // short toast. An answer is that of the player whose request it answers: the "uid" that the request
-// carries, else the one signed in when it went. Once another player has signed in, it is dropped whole.
+// carries, else the one signed in when it went. Once another player has signed in, or that player has
+// signed out, it is dropped whole, and a failed transfer tells nobody.
 // Handlers may post again, also under their own tag.
 namespace api {
 

@@ -20,7 +20,7 @@ constexpr float kRowHeight = 170;
 constexpr size_t kProgressBytes = 31;
 constexpr int kAnyGame = -1;
 
-// A state that the app does not know keeps the layout's look.
+// A state that the app does not know, or cannot read, keeps the layout's look.
 void showState(Button* claim, int state) {
     switch (state) {
         case kUnfinished: claim->setTitle(tr("disabled")); break;
@@ -75,7 +75,7 @@ Node* TaskLayer::makeRow(const Json::Value& mission, int index) {
     Node* row = engine::loadLayout("DayTask/TaskNode.csb");
     auto* claim = row->child<Button>("Button_1");
     claim->setTag(index);
-    showState(claim, json::getInt(mission, "is_get"));
+    if (const auto state = json::findInt(mission, "is_get")) showState(claim, *state);
     claim->onClick([this, claim] { btnGoChickCallBack(claim); });
 
     const int vid = json::getInt(mission, "vid");
@@ -88,13 +88,13 @@ Node* TaskLayer::makeRow(const Json::Value& mission, int index) {
     return row;
 }
 
-// The row's tag is its mission's place in the list.
+// The row's tag is its mission's place in the list. A mission without a readable id names none to claim.
 void TaskLayer::btnGoChickCallBack(Button* claim) {
     claimed_ = claim;
     const Json::Value& missions = gameModel().achConf;
     const int index = claim->tag();
-    if (index >= 0 && index < static_cast<int>(json::elements(missions).size()))
-        getReward(json::getInt(missions[index], "id"));
+    if (index < 0 || index >= static_cast<int>(json::elements(missions).size())) return;
+    if (const auto id = json::findInt(missions[index], "id")) getReward(*id);
 }
 
 // A claim the server granted stands even when its result cannot be read; the balance then comes with

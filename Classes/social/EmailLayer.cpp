@@ -108,9 +108,12 @@ void EmailLayer::removeItem1() {
     listView_->removeItem(std::exchange(expandedIndex_, -1));
 }
 
+// A mail without a readable id names none to claim.
 void EmailLayer::btnMessageChickCallBack(Button* claimButton, int index) {
     if (index < 0 || index >= static_cast<int>(messages_.size())) return;
-    api::post("GetMessageMoney", json::object({{"mid", json::getInt(messages_[index], "mid")}}),
+    const auto mid = json::findInt(messages_[index], "mid");
+    if (!mid) return;
+    api::post("GetMessageMoney", json::object({{"mid", *mid}}),
               {.owner = this, .spinner = true, .apply = onGetMessageMoneyResponse},
               [this, claimButton, index](const Json::Value& result) {
                   GameModel::showMoneyAdd(json::getMoney(result, "give_money"), this);

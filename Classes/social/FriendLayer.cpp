@@ -135,9 +135,13 @@ void FriendLayer::onFriendsReferredResponse(const Json::Value& players) {
     if (!players.empty()) refreshRecommendedView(players);
 }
 
+// A player without a readable uid names nobody to look up. The rows follow `recommended_` one to one.
 void FriendLayer::refreshRecommendedView(const Json::Value& players) {
     recommendRows_->removeAllItems();
-    recommended_.assign(players.begin(), players.end());
+    recommended_.clear();
+    for (const Json::Value& player : players) {
+        if (json::findInt(player, "fuid")) recommended_.push_back(player);
+    }
     for (const Json::Value& player : recommended_) {
         const int uid = json::getInt(player, "fuid");
         auto* row = recommendRows_->append(makeListRow("Friend/FriendSearchNode.csb", kRecommendedSize, uid));

@@ -58,11 +58,12 @@ void FriendListPopup::onFriendsListResponse(const Json::Value& list) {
     buildView();
 }
 
+// A friend without a readable uid names nobody to show, chat with or invite.
 void FriendListPopup::buildView() {
     friendRows_->removeAllItems();
     emptyTip_->setVisible(friends_.empty());
     for (int index = 0; index < static_cast<int>(friends_.size()); ++index) {
-        addFriend(index, json::getInt(friends_[index], "fuid"));
+        if (const auto uid = json::findInt(friends_[index], "fuid")) addFriend(index, *uid);
     }
 }
 

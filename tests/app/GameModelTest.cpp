@@ -11,6 +11,7 @@
 #include "net/CCHttpAgent.h"
 #include "support/BridgeRecorder.h"
 #include "support/FakeApi.h"
+#include "support/NoNumbers.h"
 
 TEST(MoneyText, GroupsSmallAmountsAndAbbreviatesLargeOnes) {
     const std::pair<std::int64_t, const char*> cases[] = {
@@ -112,6 +113,26 @@ TEST(GameModel, CountsOnlyTheOpenMissionsOfTheCurrentGame) {
     std::vector<int> progress;
     for (const Json::Value& each : model.achConf) progress.push_back(json::getInt(each, "cur_num"));
     EXPECT_THAT(progress, testing::ElementsAre(1900, 5001, 0, 0, 10, 0, 0));
+}
+
+// A mission whose state, progress or target cannot be read may be claimed already, or be done: it is
+// left for the next list to tell.
+TEST(GameModel, CountsNoMissionWhoseStateOrProgressCannotBeRead) {
+    GameModel& model = gameModel();
+    model.gameId = GAME_REGULAR;
+    const Json::Value open =
+        json::object({{"vid", 2}, {"type", TASK_PLAY_ROUND}, {"is_get", 0}, {"cur_num", 0}, {"num", 1}});
+    for (const char* key : {"is_get", "cur_num", "num"}) {
+        for (const auto& value : kNoNumbers) {
+            SCOPED_TRACE(std::string(key) + " " + describe(value));
+            model.achConf = json::array({with(open, key, value)});
+            const Json::Value before = model.achConf;
+            EXPECT_FALSE(model.onTaskStatis(TASK_PLAY_ROUND, 1));
+            EXPECT_EQ(model.achConf, before);
+        }
+    }
+    model.achConf = json::array({open});
+    EXPECT_TRUE(model.onTaskStatis(TASK_PLAY_ROUND, 1));
 }
 
 TEST(GameModel, PromptsForAnOptionalUpdateOnceADay) {

@@ -8,7 +8,9 @@
 #include "lobby/GameHall.h"
 #include "lobby/LoadTable.h"
 #include "lobby/LoginScene.h"
+#include "lobby/PrivacyLayer.h"
 #include "net/CCTcpClient.h"
+#include "social/SetLayer.h"
 #include "support/BridgeRecorder.h"
 #include "support/FakeApi.h"
 #include "support/Heard.h"
@@ -177,6 +179,73 @@ TEST_F(Lifecycle, ABeatAnsweredAfterASwitchOfPlayerReachesNobody) {
     EXPECT_FALSE(stage.showsText("Account login on another device"));
     EXPECT_THAT(BridgeRecorder::toasts(), testing::IsEmpty());
 
+    model.doHeartbeat();
+    api.answer("HeartBeat", json::object({{"money", 900}}));
+    EXPECT_EQ(model.money, 900);
+}
+
+// Every way to the login scene signs the player out. What is still out for him then lands on nobody:
+// a beat books nothing, opens no channel in his name and shows no dialog, and a level reward pays
+// nothing. The next sign-in gets its beats again.
+TEST_F(Lifecycle, WhatLandsAfterASignOutReachesNobody) {
+    Heard refreshes(events::kRefreshMyInfo);
+    LabaModel* channel = broadcastChannel();
+    const std::pair<const char*, std::function<void()>> waysOut[] = {
+        {"settings",
+         [&] {
+             SetLayer::startSet();
+             stage.wait(1);
+             stage.tap("Button_logout");
+         }},
+        {"privacy terms",
+         [&] {
+             engine::runningScene()->addChild(PrivacyLayer::startPrivacy());
+             stage.wait(1);
+             stage.tap("Button_no");
+         }},
+        {"signed in elsewhere",
+         [&] {
+             api.refuse("HeartBeat", 505, "");
+             stage.wait(1);
+             stage.tap("Button_ok");
+         }},
+        {"long absence", [&] { stayAway(601); }},
+    };
+    for (const bool refused : {false, true}) {
+        for (const auto& [wayOut, leave] : waysOut) {
+            SCOPED_TRACE(std::string(wayOut) + (refused ? ", then 505" : ", then accepted"));
+            model.switchUser(7);
+            model.money = 10;
+            channel->start();
+            stage.wait(1);
+            model.startHeartBeat();
+            stage.wait(15.1f);
+            model.getLevelReward();
+            leave();
+            ASSERT_TRUE(stage.find<LoginScene>());
+            const int connections = broadcast.connectionCount();
+            broadcast.clear();
+            refreshes.texts.clear();
+
+            if (api.isHeld("HeartBeat")) {
+                if (refused) {
+                    api.refuse("HeartBeat", 505, "elsewhere");
+                } else {
+                    api.answer("HeartBeat", json::object({{"money", 900}}));
+                }
+            }
+            api.answer("GetExpReward", json::object({{"reward", 5}, {"cur_money", 800}}));
+            stage.wait(1);
+            EXPECT_EQ(model.money, 10);
+            EXPECT_TRUE(refreshes.texts.empty());
+            EXPECT_EQ(broadcast.connectionCount(), connections);
+            EXPECT_THAT(broadcast.commands(), testing::IsEmpty());
+            EXPECT_FALSE(stage.showsText("Account login on another device"));
+            EXPECT_THAT(BridgeRecorder::toasts(), testing::IsEmpty());
+        }
+    }
+
+    model.switchUser(7);
     model.doHeartbeat();
     api.answer("HeartBeat", json::object({{"money", 900}}));
     EXPECT_EQ(model.money, 900);

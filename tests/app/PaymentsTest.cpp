@@ -96,6 +96,23 @@ TEST_F(Payments, AnAcceptedReportOrOrderWithoutAReadableResultIsStillTold) {
     EXPECT_EQ(std::tie(model.money, model.rmb), std::tuple(10, 5));
 }
 
+// A total that is no number, a boolean included, is none: the balance stays for the next beat to bring.
+TEST_F(Payments, ATotalThatIsNoNumberKeepsTheBalance) {
+    model.money = 10;
+    model.rmb = 5;
+    for (const auto& total : kNoNumbers) {
+        SCOPED_TRACE(describe(total));
+        BridgeRecorder::clear();
+        BridgeRecorder::sendEvent("Google_purchases_billing", "purchase");
+        stage.wait(0.2f);
+        server.answer("GooglePurchaseBilling", with(json::object(), {"money", "rmb"}, total));
+        model.iosPurchaseResult(1, "T1", "receipt");
+        server.answer("AppStorePurchase", with(json::object(), {"money", "rmb"}, total));
+        EXPECT_EQ(std::tie(model.money, model.rmb), std::tuple(10, 5));
+        EXPECT_EQ(BridgeRecorder::toasts().back(), "Purchase Successful.");
+    }
+}
+
 // A report whose "ret" cannot be read as 0 was refused: its totals are not booked.
 TEST_F(Payments, AReportWhoseRetIsNoZeroBooksNoTotals) {
     model.money = 10;

@@ -2,6 +2,8 @@
 #include "engine/core/Clock.h"
 #include "engine/services/Settings.h"
 #include "social/FriendNotifyLayer.h"
+#include "support/Heard.h"
+#include "support/NoNumbers.h"
 
 using Channel = OnAir;
 using testing::ElementsAre;
@@ -47,6 +49,21 @@ TEST_F(Channel, FilesAPrivateLineUnderTheOtherPlayer) {
     EXPECT_TRUE(model.getMessageByUid(7).empty());
 }
 
+// A line whose other player has no number belongs to no conversation.
+TEST_F(Channel, FilesAPrivateLineThatNamesNobodyNowhere) {
+    Heard dots(events::kRefreshRedPoint);
+    for (const auto& uid : kNoNumbers) {
+        SCOPED_TRACE(describe(uid));
+        channel->handler_cmd(
+            with(json::object({{"cmd", 4015}, {"buddy_uid", 7}, {"str", "theirs"}}), "uid", uid));
+        channel->handler_cmd(
+            with(json::object({{"cmd", 4015}, {"uid", 7}, {"str", "mine"}}), "buddy_uid", uid));
+    }
+    EXPECT_TRUE(model.messageMap.empty());
+    EXPECT_TRUE(model.messageTipMap.empty());
+    EXPECT_TRUE(dots.texts.empty());
+}
+
 TEST_F(Channel, TakesOnlyThePlayersOwnWellFormedBalances) {
     push(4004, json::object({{"uid", 7}, {"money", 300}}));
     push(4004, json::object({{"uid", 9}, {"money", 1}}));
@@ -76,4 +93,12 @@ TEST_F(Channel, ShowsOnlyInvitationsFromOthersWhileNotMuted) {
     EXPECT_FALSE(opens(9, 8, 901));
     EXPECT_FALSE(opens(9, 7, 900));
     EXPECT_TRUE(opens(9, 7, 901));
+}
+
+TEST_F(Channel, ShowsNoInvitationFromASenderWithoutANumber) {
+    for (const auto& sender : kNoNumbers) {
+        SCOPED_TRACE(describe(sender));
+        channel->handler_cmd(with(json::object({{"cmd", 4018}, {"invite_uid", 7}}), "uid", sender));
+        EXPECT_FALSE(stage.find<FriendNotifyLayer>());
+    }
 }

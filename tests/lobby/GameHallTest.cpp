@@ -6,6 +6,7 @@
 #include "lobby/PrivacyLayer.h"
 #include "lobby/PrivateLayer.h"
 #include "lobby/SecondLayer.h"
+#include "support/NoNumbers.h"
 
 namespace {
 
@@ -120,6 +121,24 @@ TEST_F(GameHallTest, EachRedPointKindLightsOnlyItsOwnDot) {
     EXPECT_FALSE(isDotShown("Button_vip"));
     engine::notify("RefreshRedPoint");
     postRedPoint("not a number");
+}
+
+// Only a mission known to be finished, or open with its progress at its target, waits to be claimed.
+TEST_F(GameHallTest, TheMissionDotWaitsForAMissionKnownToBeDone) {
+    model.achOpen = 1;
+    showLobby();
+    const Json::Value done = json::object({{"is_get", 0}, {"cur_num", 3}, {"num", 3}});
+    for (const char* key : {"is_get", "cur_num", "num"}) {
+        for (const auto& value : kNoNumbers) {
+            SCOPED_TRACE(std::string(key) + " " + describe(value));
+            model.achConf = json::array({with(done, key, value)});
+            postRedPoint("3");
+            EXPECT_FALSE(isDotShown("Button_mission"));
+        }
+    }
+    model.achConf = json::array({json::object({{"is_get", 1}})});
+    postRedPoint("3");
+    EXPECT_TRUE(isDotShown("Button_mission"));
 }
 
 TEST_F(GameHallTest, TheChestCountsDownThenPaysAndStaysReadyOnABadCount) {

@@ -9,6 +9,7 @@
 #include "net/CCTcpClient.h"
 #include "support/BridgeRecorder.h"
 #include "support/FakeApi.h"
+#include "support/NoNumbers.h"
 #include "support/ScriptedServer.h"
 #include "support/Stage.h"
 
@@ -153,6 +154,22 @@ TEST_F(LoadTableTest, ARedirectToAnUnknownVenueTimesOut) {
     EXPECT_TRUE(reachesLobby(27));
     EXPECT_EQ(BridgeRecorder::lastToast(), "Network connection error");
     EXPECT_EQ(room.connectionCount(), 1);
+}
+
+// Without a venue to go to, a redirect is a refusal with nowhere to follow: the dialog, then the lobby.
+TEST_F(LoadTableTest, ARedirectWithoutAVenueIsExplainedAndWaitsForOk) {
+    for (const auto& vid : kNoNumbers) {
+        SCOPED_TRACE(describe(vid));
+        enter(GAME_REGULAR);
+        room.push(with(json::object({{"cmd", kRefused}, {"code", 506}}), "vid", vid));
+        stage.wait(1);
+        EXPECT_FALSE(room.isConnected());
+        EXPECT_EQ(model.gameId, GAME_REGULAR);
+        EXPECT_TRUE(stage.showsText(kGeneralRefusal));
+        stage.tap("Button_ok");
+        EXPECT_TRUE(reachesLobby());
+        EXPECT_TRUE(BridgeRecorder::toasts().empty());
+    }
 }
 
 TEST_F(LoadTableTest, AnAnswerOnTheLastTickBeatsTheTimeOut) {

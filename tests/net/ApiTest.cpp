@@ -150,6 +150,31 @@ TEST_F(Api, AnAnswerForThePlayerBeforeReachesNobody) {
     EXPECT_THAT(heard_, ElementsAre("apply", "result"));
 }
 
+// A sign-out is no player: what was asked for the one before reaches nobody, not even a failed
+// transfer's toast. What is asked while nobody is signed in, as a sign-in is, still gets its answer.
+TEST_F(Api, AnAnswerAfterTheSignOutReachesNobody) {
+    GameModel& model = gameModel();
+    model.switchUser(7);
+    post({.apply = note("apply")});
+    api::post("Refused", {}, {.lateRefusalToast = true});
+    api::post("Whole", {}, {.onAnswer = note("answer")});
+    api::post("Lost", {}, {.networkToast = true});
+    model.endSignIn();
+    server_.answer("Get");
+    server_.refuse("Refused", 505, "elsewhere");
+    server_.answer("Whole");
+    server_.fail("Lost");
+    EXPECT_THAT(heard_, IsEmpty());
+    EXPECT_THAT(BridgeRecorder::toasts(), IsEmpty());
+
+    post({.apply = note("apply")});
+    server_.answer("Get");
+    model.switchUser(7);
+    post({.apply = note("apply")});
+    server_.answer("Get");
+    EXPECT_THAT(heard_, ElementsAre("apply", "result", "apply", "result"));
+}
+
 // While a request is out, a later call under its tag takes over the answer, but the answer stays that
 // of the request's player: the "uid" it carries, else the one signed in when it went.
 TEST_F(Api, AnAnswerIsJudgedByThePlayerOfTheRequestInFlight) {

@@ -6,6 +6,7 @@
 #include "shop/StorePrices.h"
 #include "shop/TaskLayer.h"
 #include "shop/VipCardLayer.h"
+#include "support/NoNumbers.h"
 
 using testing::ElementsAre;
 
@@ -410,6 +411,21 @@ TEST_F(Missions, AnAnswerAfterClosingChangesNothingButARefusalIsTold) {
     api.refuse("TaskGet", 1, "Already claimed");
     EXPECT_THAT(BridgeRecorder::toasts(), ElementsAre("Already claimed"));
     EXPECT_FALSE(stage.find("loadingview"));
+}
+
+// A state that cannot be read is as one the app does not know, and a mission without a readable id names
+// none to claim.
+TEST_F(Missions, ARowWithoutAReadableStateOrIdKeepsTheLayoutsButtonAndClaimsNothing) {
+    for (const auto& value : kNoNumbers) {
+        SCOPED_TRACE(describe(value));
+        openWith({with(mission(4, 1, 0), "is_get", value), with(mission(5, 2, 1), "id", value)});
+        EXPECT_EQ(claim(0)->title(), tr("get"));
+        EXPECT_TRUE(claim(0)->isEnabled());
+        stage.tap(claim(1));
+        EXPECT_EQ(api.count("TaskGet"), 0);
+        stage.pressBack();
+        stage.show(engine::make<engine::Scene>());
+    }
 }
 
 TEST_F(Missions, ARowWhoseMissionIsGoneClaimsNothing) {

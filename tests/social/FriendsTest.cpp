@@ -4,6 +4,7 @@
 #include "social/ChatLayer.h"
 #include "social/FriendLayer.h"
 #include "social/UserInfo.h"
+#include "support/NoNumbers.h"
 
 using testing::ElementsAre;
 
@@ -56,6 +57,28 @@ TEST_F(Friends, ListsTheFriendsAndGreysOutThoseOffline) {
     EXPECT_TRUE(inRow<engine::Node>(1, "Image_red")->isVisible());
     EXPECT_TRUE(model.isFriend(11));
     EXPECT_FALSE(stage.isShown("Text_tip"));
+}
+
+// A friend or a recommended player without a readable uid names nobody, and gets no row; the other
+// rows still go with their own players.
+TEST_F(Friends, APlayerWithoutAReadableUidGetsNoRow) {
+    for (const auto& uid : kNoNumbers) {
+        SCOPED_TRACE(describe(uid));
+        openWith(json::array({player(11), with(player(12), "fuid", uid), player(13)}));
+        EXPECT_THAT(column("Text_name"), ElementsAre("P11", "P13"));
+        EXPECT_FALSE(model.isFriend(0));
+        openAddTab(json::array({with(player(21), "fuid", uid), player(22), player(23), player(24)}));
+        EXPECT_THAT(column("Text_name"), ElementsAre("P22", "P23", "P24"));
+        stage.pressBack();
+        model.friendsList = {};
+    }
+
+    openWith(players({11}));
+    openAddTab(json::array({with(player(21), "fuid", std::nullopt), player(22), player(23), player(24)}));
+    stage.tap(list()->item(1));
+    pressFriendButtonOf(23);
+    api.answer("FriendsAdd", json::object({{"fuid", 23}}));
+    EXPECT_THAT(column("Text_name"), ElementsAre("P22", "P24"));
 }
 
 TEST_F(Friends, ShowsTheTipForAnythingButAListOfFriends) {

@@ -1,6 +1,7 @@
 #include "SocialTest.h"
 #include "social/EmailLayer.h"
 #include "social/FeedbackLayer.h"
+#include "support/NoNumbers.h"
 
 using testing::ElementsAre;
 
@@ -90,6 +91,16 @@ TEST_F(Mailbox, AClaimAnsweredAfterClosingStillUpdatesTheBalance) {
     api.answer("GetMessageMoney", json::object({{"give_money", 100}, {"money", 5100}}));
     EXPECT_EQ(model.money, 5100);
     EXPECT_FALSE(stage.isShown("Text_addmoney"));
+}
+
+TEST_F(Mailbox, AMailWithoutAReadableIdClaimsNothing) {
+    for (const auto& mid : kNoNumbers) {
+        SCOPED_TRACE(describe(mid));
+        openWith({with(mail(8, MAIL_CLAIMABLE), "mid", mid)});
+        stage.tap(inRow(0, "Button_1"));
+        EXPECT_EQ(api.count("GetMessageMoney"), 0);
+        stage.pressBack();
+    }
 }
 
 class Feedback : public SocialTest {

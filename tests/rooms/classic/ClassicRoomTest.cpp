@@ -323,8 +323,8 @@ TEST_F(ClassicRoomTest, APackOrAnEndWithoutTheTotalStillShowsTheGain) {
 // state of the same round says meanwhile; the next round counts again.
 TEST_F(ClassicRoomTest, APackedRoundCountsOnce) {
     enter();
-    model.achConf = json::array(
-        {json::object({{"vid", GAME_REGULAR - TASK_VID_BASE}, {"type", TASK_PLAY_ROUND}, {"num", 10}})});
+    model.achConf = json::array({json::object(
+        {{"vid", GAME_REGULAR - TASK_VID_BASE}, {"type", TASK_PLAY_ROUND}, {"is_get", 0}, {"num", 10}})});
     const auto rounds = [&] { return json::getInt(model.achConf[0], "cur_num"); };
     const auto seatedWith = [&](const Json::Value& me, Json::Value keys) {
         keys["lose_exp"] = 2;
