@@ -795,6 +795,7 @@ TEST_F(ClassicRoomTest, AWatchersWaitingViewLeavesViewZeroAsItsSeatIs) {
             EXPECT_EQ(nameAt(0), "Cleo");
         }
         EXPECT_EQ(stage.isShown("FileNode_0/Image_frame/Node_card/Image_card3"), each.cards);
+        stage.shot(std::string("classic-watcher-") + (each.taken ? "taken" : "empty"));
     }
 }
 

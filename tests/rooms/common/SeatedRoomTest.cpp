@@ -250,6 +250,7 @@ TEST_F(SeatedRoomTest, AGiftLandsOnItsPlayerWhereverTheTableDrawsHimByThen) {
     stage.wait(6);
     EXPECT_EQ(stage.text("FileNode_2/Image_frame/Text_name"), "Player21");
     EXPECT_TRUE(stage.isShown("FileNode_2/Image_frame/Image_gift"));
+    stage.shot("seated-gift-landed");
     for (const int view : {0, 1, 3, 4})
         EXPECT_FALSE(stage.isShown("FileNode_" + std::to_string(view) + "/Image_frame/Image_gift")) << view;
 }
