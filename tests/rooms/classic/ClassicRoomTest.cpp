@@ -138,6 +138,20 @@ protected:
         push(message(kNextBet, json::object({{"seatid", seat}, {"en_bet_min", price}, {"total_bet", 300}})));
     }
 
+    // Ann at seat 3 wins a show with a pair against the player's high card.
+    static Json::Value annWinsWithAPair() {
+        return message(
+            kGameEnd, json::object({{"seatid", 3},
+                                    {"card_type", HAND_PAIR},
+                                    {"total_bet", 300},
+                                    {"money", 10200},
+                                    {"players",
+                                     json::array({json::object({{"uid", kAnn}, {"seatid", 3}, {"status", 0}}),
+                                                  json::object({{"uid", kMe},
+                                                                {"seatid", kMySeat},
+                                                                {"status", 2},
+                                                                {"card_type", HAND_HIGH_CARD}})})}}));
+    }
     std::string nameAt(int view) const {
         return stage.text(fmt::format("FileNode_{}/Image_frame/Text_name", view));
     }
@@ -578,18 +592,7 @@ TEST_F(ClassicRoomTest, AWinnerWhoLeavesBeforeTheEndViewIsStillNamed) {
     enter();
     sitDownWithAnnAndBob();
     startRound();
-    push({message(kGameEnd,
-                  json::object(
-                      {{"seatid", 3},
-                       {"card_type", HAND_PAIR},
-                       {"total_bet", 300},
-                       {"money", 10200},
-                       {"players", json::array({json::object({{"uid", kAnn}, {"seatid", 3}, {"status", 0}}),
-                                                json::object({{"uid", kMe},
-                                                              {"seatid", kMySeat},
-                                                              {"status", 2},
-                                                              {"card_type", HAND_HIGH_CARD}})})}})),
-          message(kPlayerLeaves, json::object({{"uid", kAnn}, {"seatid", 3}}))});
+    push({annWinsWithAPair(), message(kPlayerLeaves, json::object({{"uid", kAnn}, {"seatid", 3}}))});
     EXPECT_TRUE(stage.isShown("FileNode_1/Image_null"));
     stage.wait(2);
     EXPECT_TRUE(stage.showsText(formatText(tr("game_win_hand_message"), "Ann", tr("pair"))));
@@ -601,18 +604,7 @@ TEST_F(ClassicRoomTest, ANewcomerAtTheWinnersSeatBeforeTheEndViewWinsNothing) {
     enter();
     sitDownWithAnnAndBob();
     startRound();
-    push({message(kGameEnd,
-                  json::object(
-                      {{"seatid", 3},
-                       {"card_type", HAND_PAIR},
-                       {"total_bet", 300},
-                       {"money", 10200},
-                       {"players", json::array({json::object({{"uid", kAnn}, {"seatid", 3}, {"status", 0}}),
-                                                json::object({{"uid", kMe},
-                                                              {"seatid", kMySeat},
-                                                              {"status", 2},
-                                                              {"card_type", HAND_HIGH_CARD}})})}})),
-          message(kPlayerLeaves, json::object({{"uid", kAnn}, {"seatid", 3}})),
+    push({annWinsWithAPair(), message(kPlayerLeaves, json::object({{"uid", kAnn}, {"seatid", 3}})),
           message(kPlayerJoins, player(3, 23, "Cleo", 7777))});
     EXPECT_EQ(nameAt(1), "Cleo");
     stage.wait(2);
