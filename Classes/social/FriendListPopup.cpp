@@ -61,10 +61,15 @@ void FriendListPopup::onFriendsListResponse(const Json::Value& list) {
 // A friend without a readable uid names nobody to show, chat with or invite.
 void FriendListPopup::buildView() {
     friendRows_->removeAllItems();
-    emptyTip_->setVisible(friends_.empty());
+    bool anybody = false;
     for (int index = 0; index < static_cast<int>(friends_.size()); ++index) {
-        if (const auto uid = json::findInt(friends_[index], "fuid")) addFriend(index, *uid);
+        const auto uid = json::findInt(friends_[index], "fuid");
+        if (!uid) continue;
+        anybody = true;
+        addFriend(index, *uid);
     }
+    // A list of nobody is an empty one; friends whom a list leaves out are still friends.
+    emptyTip_->setVisible(!anybody);
 }
 
 engine::Panel* FriendListPopup::appendRow(int index) {

@@ -67,6 +67,10 @@ TEST_F(Friends, APlayerWithoutAReadableUidGetsNoRow) {
         openWith(json::array({player(11), with(player(12), "fuid", uid), player(13)}));
         EXPECT_THAT(column("Text_name"), ElementsAre("P11", "P13"));
         EXPECT_FALSE(model.isFriend(0));
+        stage.pressBack();
+        model.friendsList = {};
+        openWith(json::array({with(player(12), "fuid", uid)}));
+        EXPECT_TRUE(stage.isShown("Text_tip")) << "a list of nobody is an empty one";
         openAddTab(json::array({with(player(21), "fuid", uid), player(22), player(23), player(24)}));
         EXPECT_THAT(column("Text_name"), ElementsAre("P22", "P23", "P24"));
         stage.pressBack();
